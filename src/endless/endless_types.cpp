@@ -1,0 +1,7 @@
+#include "endless/endless_types.h"
+
+namespace Vostrel {
+
+void RegisterEndlessTypes(platform::Types&) {}
+
+}  // namespace Vostrel

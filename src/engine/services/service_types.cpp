@@ -1,0 +1,4 @@
+#include "engine/engine_types.h"
+#include "platform/types.h"
+
+void engine::RegisterServiceTypes(platform::Types&) {}

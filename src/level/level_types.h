@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/types.h"
+
+namespace Vostrel {
+void RegisterLevelTypes(platform::Types& types);
+}

@@ -1,0 +1,7 @@
+#include "meta/meta_types.h"
+
+namespace Vostrel {
+
+void RegisterMetaTypes(platform::Types&) {}
+
+}  // namespace Vostrel

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Vostrel {
+
+enum class SkinType { Default, Army, Electric, Ninja, AntiRiot, Tank, PostApo, Police, Civil };
+
+}  // namespace Vostrel

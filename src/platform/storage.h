@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// What outlives a run, in the data folder. A write is atomic and durable: after a kill or a full disk the earlier file
+/// is whole. A damaged file is never overwritten: it is kept under another name, and the last good one is used.
+namespace platform {
+
+class Fields;
+
+/// Small settings in preferences.json, written at every change. A value of the other kind counts as absent.
+namespace Preferences {
+
+bool Has(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+void SetInt(std::string_view key, int value);
+void SetString(std::string_view key, std::string_view value);
+
+}  // namespace Preferences
+
+/// Records under a key in a named file, which gets the extension ".json".
+namespace SaveStore {
+
+using Describer = std::function<void(Fields&)>;
+
+/// Whether a valid record was read. `describe` may be run on a damaged record before it is run on a good one, so it
+/// must start afresh each time.
+bool Load(std::string_view file, std::string_view key, const Describer& describe);
+/// False, with an error line, when the record could not be written.
+bool Save(std::string_view file, std::string_view key, const Describer& describe);
+/// Removes a file of the data folder, named with its extension, if it is there.
+void DeleteFile(std::string_view fileName);
+
+}  // namespace SaveStore
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "tutorials/tutorials_types.h"
+
+namespace Vostrel {
+
+void RegisterTutorialsTypes(platform::Types&) {}
+
+}  // namespace Vostrel
