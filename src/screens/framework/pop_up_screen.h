@@ -1,0 +1,35 @@
+#pragma once
+
+#include "screens/declarations.h"
+
+namespace Vostrel {
+
+/// The base of modal popups. It sits on an object that stays active; the visible content is `popUpRootFolder`.
+class PopUpScreen : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    /// Does nothing when it is open or cannot be displayed.
+    void OpenPopup();
+    /// A popup that paused the game leaves it paused, unless `forcePauseOff`.
+    void ClosePopup(bool forcePauseOff);
+
+    bool IsDisplayed = false;  // false as soon as it starts to close
+
+protected:
+    void Created() override;
+
+    virtual bool CanBeDisplayed() = 0;
+    virtual void DisplayPopUp() = 0;
+    virtual void HidePopUp() = 0;
+    virtual void EnablePopupButtons() = 0;
+    virtual void DisablePopupButtons() = 0;
+
+    Ref<Object> popUpRootFolder;
+    bool popupPauseGame = true;
+    Ref<PanelAnimator> introOutroAnimator;
+    BindableEvent<> onDisplay;
+    BindableEvent<> onHide;
+};
+
+}  // namespace Vostrel

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "kit/core/singleton.h"
+#include "screens/framework/game_screens.h"
+
+namespace TRAMELGameKit {
+struct GameData;
+}
+
+namespace Vostrel {
+
+class PopupCongratulations;
+class UIUpgradePanel;
+struct ProductDetail;
+struct ProductPackage;
+
+/// Switches screens, routes the level flow between them, shows the wallet on their counters and opens the popups that
+/// they share.
+class UIManager : public Singleton<UIManager> {
+public:
+    void Describe(Fields& f) override;
+
+    /// Hides every screen, then shows this one. Popups stay as they are.
+    void DisplayScreen(Ref<Screen> screen);
+    void HideAllScreens();
+    /// The full home screen.
+    void DisplayUpgradeScreen();
+    /// The home screen of the first levels, without upgrades, counters, shop or barracks.
+    void DisplayUpgradeScreenWithoutUpgradePanel();
+
+    void ScreenUpgrade_NotifyOutroEnd();
+    void Sceen_PopupEnemy_NotifyOutroEnd();
+    void LevelManager_NotifyLevelSuccess();
+    void LevelManager_NotifyLevelFailed();
+    void LevelManager_NotifyRetry();
+    void ScreenHUD_DisplayLevelCompleteScreen();
+
+    void InitUpgradePanel();
+    void UnlockUpgrade();
+
+    /// Makes `value` the energy bar's maximum, and fills the bar.
+    void InitGameEnergy(int value);
+    void UpdateEnergy(int value);
+    void UpdateCoins(double value);
+    void UpdateGems(double value);
+    void UpdateTickets(int count);
+    void UpdateNukeTokens(int count);
+    void UpdateSpecialTokens(int count);
+
+    /// True shows the overlay.
+    void HideOverlayElements(bool value);
+    void NotifyDisplayPopup(bool value);
+    /// `package` is null for a single item.
+    void DisplayCongratulationPopup(const ProductDetail& product, const ProductPackage* package = nullptr);
+    void DisplayNoGemPopup(bool redirectToShop);
+
+    const GameScreens& Screens() const { return _screens; }
+    Ref<Camera> UICamera() const { return _uiCamera; }
+    Ref<UIUnitShopReforged> UnitShopUI() const { return unitShopUI; }
+    Ref<UIUpgradePanel> UnitUpgradeUI() const;
+    Ref<CanvasGroup> UiUpgradeTuto() const;
+
+    /// Raised before the full home screen is shown.
+    static inline Event<> OnUpgradeScreenDisplayed;
+    /// A shared popup opens (true) or closes (false).
+    Event<bool> OnPopUpDisplayed;
+
+    Ref<EnergySlider> energySlider;
+    Ref<Object> spanwPointFolder;  // the parent of the spawn-sign arrows
+    Ref<Object> overlayToDisableWhenSreenAreOpened;
+    int LevelCurrencyWon = 0;
+
+protected:
+    void Created() override;
+    void Started() override;
+    void Destroyed() override;
+
+    virtual void LevelManager_OnLevelStart() {}
+
+private:
+    void DisplayHomeScreenOfLevel();
+    void DisplayHudAndStartLevel();
+    void CurrentSave_PropertyChanged(GameData& record, std::string_view propertyName);
+    void PopupCongratulation_OnClose();
+
+    GameScreens _screens;
+    Ref<PopupCongratulations> popupCongrats;
+    Ref<PopupInfo> popupInfoNoGems;
+    Ref<Camera> _uiCamera;
+    Ref<UIUnitShopReforged> unitShopUI;
+    int levelToIntroduceStoneThrowers = 11;
+    int levelToIntroduceMolotovThrowers = 15;
+};
+
+}  // namespace Vostrel
