@@ -1,4 +1,8 @@
 #include "engine/engine_types.h"
+#include "platform/camera.h"
 #include "platform/types.h"
 
-void engine::RegisterRenderTypes(platform::Types&) {}
+void engine::RegisterRenderTypes(platform::Types& types) {
+    using namespace platform;
+    types.Add<Camera, VirtualCamera>();
+}
