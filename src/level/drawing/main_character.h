@@ -1,0 +1,21 @@
+#pragma once
+
+#include "kit/namespaces.h"
+
+namespace Vostrel {
+
+class DrawController;
+class MainCharacterInput;
+class UnitSelector;
+
+/// The player's hand: ties the input, the selected unit and the drawing together.
+class MainCharacter : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<MainCharacterInput> mainCharacterInput;
+    Ref<UnitSelector> unitSelector;
+    Ref<DrawController> drawController;
+};
+
+}  // namespace Vostrel
