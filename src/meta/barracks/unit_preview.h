@@ -1,0 +1,22 @@
+#pragma once
+
+#include "meta/declarations.h"
+#include "platform/tween.h"
+
+namespace Vostrel {
+
+namespace LayerHelper {
+void SetLayerRecursively(Ref<Object> object, Layer layer);
+}
+
+/// A tier's model, standing in a menu.
+namespace UnitPreview {
+
+/// The model under `parent`, drawn on `layer`. A unit in it is switched off, and only plays its clips.
+Ref<Object> Create(const UnitTierData& tierData, Ref<Object> parent, Layer layer);
+/// Puts it at the tier's offset, and grows it from nothing to the tier's scale.
+Tween Grow(Ref<Object> preview, const UnitTierData& tierData, float duration);
+
+}  // namespace UnitPreview
+
+}  // namespace Vostrel
