@@ -51,6 +51,8 @@ private:
     void Enabled() override;
     void Disabled() override;
 
+    engine::WalkableGround& Ground();
+
     std::unique_ptr<engine::WalkableGround> ground;
 };
 
@@ -94,7 +96,7 @@ enum class PathStatus {
 };
 
 /// Walks its object to a destination, around obstacles and other agents. When it is enabled, or its object is moved by
-/// something else, it takes the nearest point of a mesh within 2 m. Being disabled clears its destination and its stop.
+/// something else, it takes the nearest point of a mesh within 5 m. Being disabled clears its destination and its stop.
 ///
 /// On a partial path it walks up to the obstacle in its way, to within about 0.7 m of its face, or waits behind those
 /// who stand there. Paths are found anew whenever the mesh changes.
@@ -116,7 +118,7 @@ public:
 
     /// Running, with a mesh under it.
     bool IsOnMesh() const;
-    /// Puts the object at the nearest point of a mesh and clears the destination. False when there is none within 2 m.
+    /// Puts the object at the nearest point of a mesh and clears the destination. False when there is none within 5 m.
     bool Warp(Vec3 position);
     Vec3 Velocity() const;
 
@@ -155,7 +157,7 @@ namespace Navigation {
 
 /// The nearest point of any running surface, if there is one within `maxDistance`.
 std::optional<NavPoint> Sample(Vec3 position, float maxDistance, AreaMask areas = ALL_AREAS);
-/// The status is `None` when there is no mesh within 2 m of `from`.
+/// The status is `None` when there is no mesh within 5 m of `from`.
 NavPath FindPath(Vec3 from, Vec3 to);
 
 }  // namespace Navigation

@@ -8,6 +8,7 @@
 #include "platform/component.h"
 
 namespace engine {
+class ColliderIndex;
 class ColliderProxy;
 class DynamicBody;
 class JointLink;
@@ -74,7 +75,7 @@ private:
 };
 
 /// A ball joint with limits between the body on this object and `connectedBody`, for ragdolls. The pose in which they
-/// are created is the rest pose. The two bodies do not collide with each other.
+/// are created is the rest pose. It holds while neither is kinematic, and the two do not collide with each other.
 class Joint final : public Component {
 public:
     Joint();
@@ -134,6 +135,7 @@ private:
     void Enabled() override;
     void Disabled() override;
     void Moved() override;
+    friend class engine::ColliderIndex;
 
     Vec3 center;
     std::unique_ptr<engine::ColliderProxy> proxy;

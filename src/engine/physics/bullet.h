@@ -1,0 +1,22 @@
+#pragma once
+
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <LinearMath/btTransform.h>
+
+#include <memory>
+
+#include "engine/physics/solid.h"
+
+namespace engine {
+
+inline btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
+inline btTransform ToBullet(Vec3 position, Quat rotation) {
+    return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(position));
+}
+inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline Quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+
+/// The solid's form, without its place.
+std::unique_ptr<btCollisionShape> MakeShape(const Solid& solid);
+
+}  // namespace engine
