@@ -1,0 +1,22 @@
+#pragma once
+
+#include "kit/namespaces.h"
+
+namespace platform {
+class Button;
+}
+
+namespace Vostrel {
+
+/// Asks whether to quit, and holds the game meanwhile. Its buttons are the children "bg/sure" and "bg/cancel".
+class ExitPanelScript : public Component {
+private:
+    void Enabled() override;
+    void Started() override;
+    void Disabled() override;
+
+    Ref<Button> m_sureBtn;
+    Ref<Button> m_cancelBtn;
+};
+
+}  // namespace Vostrel
