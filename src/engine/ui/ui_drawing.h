@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+/// Throws, with one line for the player, when a font is not installed.
+void RequireFonts();
+
+/// Draws every canvas into the bound target. A canvas puts this into the `Overlay` when it is enabled.
+void DrawCanvases();
+
+}  // namespace engine
