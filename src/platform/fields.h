@@ -82,6 +82,8 @@ public:
 
     /// Whether the file gives the field.
     bool Has(std::string_view name) const;
+    /// A key that is read by other means.
+    void Skip(std::string_view name) { Take(name); }
     /// For rules that `Field` cannot state.
     void Refuse(std::string_view name, std::string_view why);
 

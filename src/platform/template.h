@@ -17,7 +17,7 @@ public:
 
 private:
     friend class AssetAccess;
-    std::shared_ptr<const Value> description;
+    const Value* description = nullptr;
     std::unique_ptr<Object> prototype;
 };
 

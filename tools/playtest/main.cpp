@@ -1,1 +1,42 @@
-int main() {}
+#include <CLI/CLI.hpp>
+
+#include "playtest/modes.h"
+
+using namespace playtest;
+
+namespace {
+
+using Mode = Outcome (*)(Session&, const Options&);
+
+int Run(Mode mode, const Options& options) {
+    Session session(Session::GameSettings(engine::UserDataFolder(), options.seed));
+    Outcome outcome;
+    try {
+        outcome = mode(session, options);
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+    }
+    session.world.reset();
+    const int errors = static_cast<int>(session.TakeErrors().size());
+    outcome.summary.Add("errors", errors).Add("stuck", outcome.stuck).Print();
+    return outcome.aimReached && !outcome.stuck && errors == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    Mode chosen = nullptr;
+    CLI::App app("Plays Ombrevale in the data folder as a player would, and prints one JSON object a line.");
+    app.require_subcommand(1)->fallthrough();
+    app.add_option("--seed", options.seed, "Of the random generator");
+    app.add_option("--shots", options.shots, "Draw, and write pictures into this folder");
+    const auto add = [&](const char* name, Mode mode, const char* description) {
+        return app.add_subcommand(name, description)->callback([&chosen, mode] { chosen = mode; });
+    };
+
+    add("assets", CheckAssets, "Load and check every file under assets/");
+
+    CLI11_PARSE(app, argc, argv);
+    return Run(chosen, options);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+void StepRoutines();
+void DropAllRoutines();
+
+}  // namespace engine

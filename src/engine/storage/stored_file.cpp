@@ -1,0 +1,113 @@
+#include "engine/storage/stored_file.h"
+
+#include <algorithm>
+
+#include "engine/assets/json.h"
+#include "engine/storage/files.h"
+#include "engine/world.h"
+#include "platform/log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uintmax_t MAX_SIZE = 1 << 18;
+
+bool IsThere(const fs::path& path) {
+    std::error_code unknown;
+    return exists(symlink_status(path, unknown));
+}
+
+/// A copy that cannot be written costs nothing until the file itself is damaged.
+void KeepCopy(const fs::path& copy, const std::string& bytes) {
+    try {
+        if (ReadWholeFile(copy) != bytes) ReplaceFile(copy, bytes);
+    } catch (const std::system_error& failure) {
+        Log::Warning("could not write {}: {}", copy.string(), failure.code().message());
+    }
+}
+
+}  // namespace
+
+StoredFile::StoredFile(std::string name)
+    : name(std::move(name)), path(Settings().dataFolder / this->name), spare(path.string() + ".spare") {}
+
+bool StoredFile::Load(const Reader& read) {
+    loaded = true;
+    damaged = false;
+    content = Value::Of(Value::Kind::Record);
+    if (!IsThere(path)) return false;
+    std::string fault = TryRead(path, read);
+    if (fault.empty()) {
+        KeepCopy(spare, WriteJson(content));
+        return true;
+    }
+    std::ranges::replace(fault, '\n', ' ');
+    const std::string whereKept = SetAside();
+    const bool recovered = TryRead(spare, read).empty();
+    Log::Error("{} is damaged ({}). {} Going on from {}.", name, fault, whereKept,
+               recovered ? "the last good one" : "a fresh one");
+    if (recovered && !damaged) Write();
+    return recovered;
+}
+
+std::string StoredFile::TryRead(const fs::path& file, const Reader& read) {
+    std::error_code unknown;
+    const auto bytes = file_size(file, unknown) <= MAX_SIZE ? ReadWholeFile(file) : std::nullopt;
+    if (!bytes) return "it cannot be read";
+    try {
+        Value record = ParseJson(*bytes, name);
+        std::vector<std::string> unknownFields;
+        Reading reading{.file = name, .unknownFields = &unknownFields};
+        const Source source{record, reading};
+        if (source.Expect(Value::Kind::Record)) read(source);
+        if (!reading.problems.empty()) return reading.problems.front();
+        if (!unknownFields.empty()) {
+            const fs::path copy = UnusedName();
+            Log::Warning("{}; the file is kept as {}", unknownFields.front(), copy.string());
+            KeepCopy(copy, *bytes);
+        }
+        content = std::move(record);
+        return {};
+    } catch (const AssetError& fault) {
+        return fault.what();
+    }
+}
+
+fs::path StoredFile::UnusedName() const {
+    for (int number = 1;; ++number) {
+        fs::path candidate = fmt::format("{}.damaged-{}", path.string(), number);
+        if (!IsThere(candidate)) return candidate;
+    }
+}
+
+std::string StoredFile::SetAside() {
+    const fs::path kept = UnusedName();
+    std::error_code failure;
+    rename(path, kept, failure);
+    damaged = failure && IsThere(path);
+    return failure ? fmt::format("It stays at {}.", path.string()) : fmt::format("It is kept as {}.", kept.string());
+}
+
+bool StoredFile::Store(std::string_view key, Value value) {
+    content.Set(key, std::move(value));
+    return Write();
+}
+
+bool StoredFile::Write() {
+    const std::string bytes = WriteJson(content);
+    try {
+        if (damaged) SetAside();
+        if (damaged) throw std::system_error(std::make_error_code(std::errc::file_exists));
+        if (ReadWholeFile(path) != bytes) ReplaceFile(path, bytes);
+    } catch (const std::system_error& failure) {
+        Log::Error("could not write {}: {}", path.string(), failure.code().message());
+        return false;
+    }
+    KeepCopy(spare, bytes);
+    return true;
+}
+
+}  // namespace engine

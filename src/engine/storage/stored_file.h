@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/fields.h"
+
+namespace engine {
+
+/// A JSON record in the data folder, with a spare copy of its last good content beside it.
+class StoredFile {
+public:
+    /// Takes what it needs from the record, and refuses what is wrong with it.
+    using Reader = std::function<void(const platform::Source&)>;
+
+    explicit StoredFile(std::string name);
+    StoredFile(const StoredFile&) = delete;
+
+    /// Whether there was a good record. A damaged file is set aside, with an error line, and the spare one is read.
+    bool Load(const Reader& read);
+    /// Writes the whole record with one key changed. False, with an error line, when that fails.
+    bool Store(std::string_view key, platform::Value value);
+
+    bool IsLoaded() const { return loaded; }
+    const platform::Value& Content() const { return content; }
+
+private:
+    /// The first thing wrong with that file; empty when it has become the content.
+    std::string TryRead(const std::filesystem::path& file, const Reader& read);
+    std::filesystem::path UnusedName() const;
+    std::string SetAside();
+    bool Write();
+
+    std::string name;
+    std::filesystem::path path, spare;
+    platform::Value content;
+    bool loaded = false;
+    bool damaged = false;  // the file at `path` must be moved before anything is written there
+};
+
+}  // namespace engine

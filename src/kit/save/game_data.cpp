@@ -1,0 +1,71 @@
+#include "kit/save/game_data.h"
+
+#include <algorithm>
+
+#include "platform/fields.h"
+
+namespace Vostrel {
+
+void UnitData::Describe(Fields& f) {
+    f("_skinType", _skinType);
+    f("_name", _name);
+    f("_level", _level).AtLeast(0);
+}
+
+void UnitData::SetLevel(int level) { SetField(_level, std::max(level, 0), "Level"); }
+
+void UnitData::lvlUp() { SetLevel(ToInt(_level + 1.0)); }
+
+void SkinProgressionData::Describe(Fields& f) {
+    f("_currentSkinLevel", _currentSkinLevel).AtLeast(LOCKED);
+    f("_skinPrice", _skinPrice);
+    f("hasAlreadyBeenEquiped", hasAlreadyBeenEquiped);
+}
+
+}  // namespace Vostrel
+
+namespace TRAMELGameKit {
+
+namespace {
+/// Far beyond any player, and low enough for sums of levels to fit an int.
+constexpr int MAX_LEVEL = 100'000'000;
+}  // namespace
+
+void GameData::Describe(Fields& f) {
+    f("_level", _level).AtLeast(1).AtMost(MAX_LEVEL);
+    f("_coins", _coins);
+    f("_gems", _gems);
+    f("_tickets", _tickets);
+    f("_nukeTokens", _nukeTokens);
+    f("_specialTokens", _specialTokens);
+    f("initialized", initialized);
+    f("_upgradeUnlocked", _upgradeUnlocked);
+    f("_version", _version);
+    f("freeRVCount", freeRVCount);
+    f("vibrationsEnabled", vibrationsEnabled);
+    f("soundsEnabled", soundsEnabled);
+    f("haveCompleteUpgradeTutorial", haveCompleteUpgradeTutorial);
+    f("haveRetryTutorialLevel", haveRetryTutorialLevel);
+    f("haveDoneNukeTutorial", haveDoneNukeTutorial);
+    f("haveDoneSWATTutorial", haveDoneSWATTutorial);
+    f("totalFreeNukeUsed", totalFreeNukeUsed);
+    f("giftTicketAlreadyGiven", giftTicketAlreadyGiven);
+    f("lastTimeAppWasClosed", lastTimeAppWasClosed);
+    f("lastDailyRewardTime", lastDailyRewardTime);
+    f("haveRateTheGame", haveRateTheGame);
+    f("haveReceiveFirstReview", haveReceiveFirstReview);
+    f("gotNoAds", gotNoAds);
+    f("gotStarterPack", gotStarterPack);
+    f("gotDystopianPack", gotDystopianPack);
+    f("gotDefenderPack", gotDefenderPack);
+    f("_unitDatas", _unitDatas);
+    f("SkinProgressionData", SkinProgressionData);
+}
+
+void GameData::SetUnitDatas(const UnitTable& value) {
+    if (&value == &_unitDatas) return;
+    _unitDatas = value;
+    OnPropertyChanged("UnitDatas");
+}
+
+}  // namespace TRAMELGameKit
