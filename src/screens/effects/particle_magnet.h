@@ -3,7 +3,7 @@
 #include "screens/declarations.h"
 
 namespace platform {
-class ParticleForceField;
+class ForceField;
 }
 
 namespace Vostrel {
@@ -22,7 +22,7 @@ private:
     void Created() override;
 
     Ref<ParticleEffect> system;
-    Ref<ParticleForceField> forceField;
+    Ref<ForceField> forceField;
 };
 
 }  // namespace Vostrel

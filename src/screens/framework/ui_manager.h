@@ -10,7 +10,7 @@ struct GameData;
 namespace Vostrel {
 
 class PopupCongratulations;
-class UIUpgradePanel;
+class UIUnitUpgradePanel;
 struct ProductDetail;
 struct ProductPackage;
 
@@ -57,7 +57,7 @@ public:
     const GameScreens& Screens() const { return _screens; }
     Ref<Camera> UICamera() const { return _uiCamera; }
     Ref<UIUnitShopReforged> UnitShopUI() const { return unitShopUI; }
-    Ref<UIUpgradePanel> UnitUpgradeUI() const;
+    Ref<UIUnitUpgradePanel> UnitUpgradeUI() const;
     Ref<CanvasGroup> UiUpgradeTuto() const;
 
     /// Raised before the full home screen is shown.

@@ -7,9 +7,9 @@
 
 namespace Vostrel {
 class BarracksButton;
-class SkinDetailsPopup;
+class UISkinTierDetailPopup;
 class SkinProgression;
-class UIUpgradePanel;
+class UIUnitUpgradePanel;
 }  // namespace Vostrel
 
 namespace TRAMELGameKit {
@@ -59,7 +59,7 @@ public:
 
     Ref<UIButton> continueButton;  // Play
     Ref<CanvasGroup> UiUpgradeTutorial;
-    Ref<UIUpgradePanel> _uiUpgradePanel;
+    Ref<UIUnitUpgradePanel> _uiUpgradePanel;
     Ref<UIButton> shopButton;
     Ref<BarracksButton> barracksButton;
 
@@ -75,7 +75,7 @@ private:
     Ref<UIButton> settingsButton;
     Ref<StarterPackButton> _starterPackButton;
     Ref<UIButton> btnGemBonus, btnTicketBonus;
-    Ref<SkinDetailsPopup> uILevelUp;
+    Ref<UISkinTierDetailPopup> uILevelUp;
     Ref<UIButton> btnSign;
     Ref<Object> popupSign;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/tween.h"
@@ -43,6 +44,7 @@ private:
     Color fillDefaultColor, fillEmptyColor;
     Ref<UISmoothInt> CurrentValue, CurrentBonusValue;
     std::vector<Ref<Image>> sliderColors;  // the glow
+    std::string emptySound = "Refuse";
 
     int maxEnergy = 0;
     int maxBonusEnergy = 0;

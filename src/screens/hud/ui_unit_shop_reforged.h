@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "battle/data/unit_type.h"
+#include "meta/skins/skin_type.h"
+#include "platform/ui_controls.h"
 #include "screens/declarations.h"
 
 namespace Vostrel {
@@ -52,12 +54,13 @@ public:
 private:
     void Loaded() override;
     void Started() override;
-    void Destroyed() override;
     void SelectUnit(bool selected, const ToggleData& data);
+    void OnSkinSelection(UnitType type, SkinType) { SetUnitData(type); }
+    void OnSkinTierChange(UnitType type, SkinType, int) { SetUnitData(type); }
 
     Ref<Button> readyButton;
     bool autoStart = false;
-    Ref<Sprite> selectedSpriteState, disabledSpriteState;
+    SpriteSet selectedSpriteState, disabledSpriteState;
 
     Ref<Toggle> currentlySelected;
     std::map<UnitType, ToggleData> toogleNameTable;

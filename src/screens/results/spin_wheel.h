@@ -2,11 +2,9 @@
 
 #include "screens/declarations.h"
 
-namespace TRAMELGameKit {
-class SoundAgent;
-}
-
 namespace Vostrel {
+
+class SoundAgent;
 
 /// An arrow that turns over sectors worth x2 to x5, which are the same left and right.
 class SpinWheel : public Component {

@@ -3,17 +3,16 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/bonuses/bonus.h"
 #include "screens/declarations.h"
 
 namespace Vostrel {
-
-class UnitBonus;
 
 /// One row of a bonus list.
 class UIBonus : public Component {
 public:
     /// The colour that highlights numbers in bonus descriptions.
-    static constexpr std::string_view UIColor = "99FFB2";
+    static constexpr std::string_view UIColor = BONUS_TEXT_COLOR;
 
     void Describe(Fields& f) override;
     void SetDescription(std::string_view text);

@@ -1,0 +1,26 @@
+#include "screens/framework/game_screens.h"
+
+#include "meta/barracks/screen_barracks.h"
+#include "meta/shop/screen_shop.h"
+#include "platform/fields.h"
+#include "screens/home/screen_upgrade.h"
+#include "screens/hud/screen_debug_rewarded.h"
+#include "screens/hud/screen_hud.h"
+#include "screens/hud/screen_popup_enemy.h"
+#include "screens/results/screen_level_completed.h"
+#include "screens/results/screen_level_failed.h"
+
+namespace TRAMELGameKit {
+
+void GameScreens::Describe(Fields& f) {
+    f("upgradeScreen", upgradeScreen);
+    f("hudScreen", hudScreen);
+    f("levelCompletedScreen", levelCompletedScreen);
+    f("levelFailedScreen", levelFailedScreen);
+    f("debugRewardedScreen", debugRewardedScreen).Optional();
+    f("popupEnemyScreen", popupEnemyScreen);
+    f("shopScreen", shopScreen);
+    f("barracksScreen", barracksScreen);
+}
+
+}  // namespace TRAMELGameKit
