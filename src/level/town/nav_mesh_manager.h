@@ -13,7 +13,7 @@ class NavMeshManager : public Singleton<NavMeshManager> {
 public:
     /// Requests made during a rebuild lead to one more after it.
     void BuildNavMesh();
-    bool Baking() const { return baking; }
+    bool Baking() const { return static_cast<bool>(bakingSurface); }
 
     Ref<NavSurface> surface;
 
@@ -21,7 +21,7 @@ private:
     void Frame() override;
 
     bool dirty = false;
-    bool baking = false;
+    Ref<NavSurface> bakingSurface;  // a surface that is destroyed never finishes
 };
 
 /// Hands the surface on its object to the `NavMeshManager`.
