@@ -114,7 +114,7 @@ void DrawController::HoldBreak() {
 }
 
 void DrawController::BreakLine() {
-    HapticManager::StopContinuousHaptic();
+    HapticManager::Instance()->StopContinuousHaptic();
     lineBreak = true;
 }
 
@@ -131,7 +131,7 @@ void DrawController::DrawSoftSnap(Vec3 pointer) {
     }
     const auto hit = Physics::CastRay(Camera::Main()->ScreenRay(pointer), RAY_LENGTH, groundLayer);
     if (!hit) {
-        HapticManager::StopContinuousHaptic();
+        HapticManager::Instance()->StopContinuousHaptic();
     } else if (!hold || lineBreak) {
         lineBreak = false;
         DelayedSpawnUnit(hit->point, false, {});
@@ -166,11 +166,11 @@ bool DrawController::SpawnUnit(const SpawnData& request) {
     const Quat rotation = LookRotation(request.held ? Across(request.lastSpawnPos, point, away) : away);
     if (!request.held) lastUnit = beforeLastUnit = nullptr;
     if (IsBlocked(request, rotation)) {
-        HapticManager::StopContinuousHaptic();
+        HapticManager::Instance()->StopContinuousHaptic();
         return false;
     }
 
-    HapticManager::StartContinuousHaptic(HAPTIC_STRENGTH, HAPTIC_STRENGTH);
+    HapticManager::Instance()->StartContinuousHaptic(HAPTIC_STRENGTH, HAPTIC_STRENGTH);
     const std::string name = unitSelector->SelectedUnitName();
     const Ref<Unit> unit = UnitFactory::Spawn(name, SaveManager::GetUnitData(name).Level(), point, rotation);
     GameManager::Instance()->LooseEnergy(unitSelector->SelectedUnitInGamePrice());

@@ -30,7 +30,7 @@ void GameManager::Describe(Fields& f) {
 
 void GameManager::Expose(Methods& m) { m("MoneyCheat", this, &GameManager::MoneyCheat); }
 
-void GameManager::Started() { Audio::SetPaused(!SaveManager::currentSave().soundsEnabled); }
+void GameManager::Started() { AudioListener::SetPaused(!SaveManager::currentSave().soundsEnabled); }
 
 void GameManager::ApplicationPaused(bool /*paused*/) {
     SaveManager::currentSave().lastTimeAppWasClosed = DateTime::Now().ToText();

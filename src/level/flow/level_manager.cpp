@@ -82,8 +82,8 @@ void LevelManager::NotifyLevelComplete() {
     LevelRewardWon = economySettings->GetSuccessRewardAtLevel(SavedLevel());
     OnLevelComplete();
     SaveManager::currentSave().SetLevel(ToInt(SavedLevel() + 1.0));
-    HapticManager::PlaySuccessHaptic();
-    HapticManager::StopContinuousHaptic();
+    HapticManager::Instance()->PlaySuccessHaptic();
+    HapticManager::Instance()->StopContinuousHaptic();
     Service<Publisher>().LevelCompleted();
     SaveManager::SaveGame();
     TownGenerator::Instance()->Notify_LevelComplete();
@@ -114,8 +114,8 @@ void LevelManager::NotifyLevelFailed() {
         SavedLevel() == FORCED_RETRY_LEVEL ? FORCED_RETRY_REWARD : economySettings->GetFailRewardAtLevel(SavedLevel());
     UIManager::Instance()->LevelManager_NotifyLevelFailed();
     Service<Publisher>().LevelFailed();
-    HapticManager::StopContinuousHaptic();
-    HapticManager::PlayFailHaptic();
+    HapticManager::Instance()->StopContinuousHaptic();
+    HapticManager::Instance()->PlayFailHaptic();
     SaveManager::SaveGame();
     StopLevelLogic();
     CurrentSlot().OnFail();
@@ -124,7 +124,7 @@ void LevelManager::NotifyLevelFailed() {
 void LevelManager::NotifyLevelRetry() {
     delayedStart.Stop();  // the HUD, and its button, are up before the level starts
     IsLevelStarted = false;
-    HapticManager::PlayFailHaptic();
+    HapticManager::Instance()->PlayFailHaptic();
     SaveManager::SaveGame();
     OnLevelRetry();
     UIManager::Instance()->LevelManager_NotifyRetry();

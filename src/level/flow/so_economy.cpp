@@ -15,7 +15,7 @@ void SO_Economy::Describe(Fields& f) {
 
 double SO_Economy::GetSuccessRewardAtLevel(int level) const {
     if (level <= tutoLevels) return 0;
-    const int easy = DVR::IsInitialized() ? DVR::I_EASY_LEVELS() : easyLevels;
+    const int easy = DVR::IsInitialised() ? DVR::EASY_LEVELS() : easyLevels;
     const int factor = baseReward + (easy > level ? easy - level : 0);
     return std::nearbyint(ToFloat(std::pow(growth, static_cast<float>(level)) * static_cast<float>(factor)));
 }
