@@ -62,7 +62,7 @@ void DrawController::Describe(Fields& f) {
 
 void DrawController::Started() {
     MainCharacterInput& input = *character->mainCharacterInput;
-    input.OnTap.Add(this, &DrawController::OnDraw);
+    input.OnTap.Add(this, &DrawController::OnTap);
     input.OnHold.Add(this, &DrawController::OnHold);
     input.OnRelease.Add(this, &DrawController::HoldBreak);
     LevelManager::Instance()->OnLevelStart.Add(this, &DrawController::HoldBreak);
@@ -94,6 +94,11 @@ Vec3 DrawController::GetLevelRootPosition() const {
 
 Vec3 DrawController::GetLevelDestinationPosition() const {
     return TownGenerator::Instance()->CurrentLevel->GetSpawner()->destination->Position();
+}
+
+void DrawController::OnTap(Vec3 pointer) {
+    hold = false;  // the last stroke may have been let go while no level ran
+    OnDraw(pointer);
 }
 
 void DrawController::OnHold(Vec3 pointer) {

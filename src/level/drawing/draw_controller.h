@@ -54,6 +54,7 @@ private:
     void Frame() override;
     void Disabled() override;
 
+    void OnTap(Vec3 pointer);
     void OnHold(Vec3 pointer);
     void DrawSoftSnap(Vec3 pointer);
     void DelayedSpawnUnit(Vec3 point, bool held, Vec3 previous);

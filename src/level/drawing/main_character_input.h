@@ -23,7 +23,6 @@ private:
 
     bool pressed = false;
     bool touchSupported = false;
-    Vec3 tapPos;
 };
 
 }  // namespace Vostrel

@@ -3,7 +3,7 @@
 #include "level/flow/level_manager.h"
 #include "platform/fields.h"
 #include "platform/time.h"
-#include "platform/ui.h"
+#include "platform/ui_graphics.h"
 
 namespace Vostrel::Spawner {
 
