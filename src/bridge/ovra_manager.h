@@ -21,6 +21,10 @@ class TimeManager;
 /// rule itself: in the channels "sucai" and "common" there are no ads and rewards are paid at once.
 class OVRAManager : public Component {
 public:
+    /// Logged as errors, though nothing is wrong.
+    static constexpr std::string_view OPPO_NOTICE = "oppo插屏页面打开主动弹出";
+    static constexpr std::string_view NO_LONGER_NEW_NOTICE = "已经不是新用户";
+
     void Describe(Fields& f) override;
 
     /// The bridge created last.
@@ -104,6 +108,7 @@ private:
 
     bool canShowAdPlaque = true;  // false for a while after a paid video
     int newUserSeconds = 60;      // until the server says otherwise
+    RoutineHandle newUserTimer;
 };
 
 }  // namespace Vostrel

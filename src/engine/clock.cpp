@@ -10,7 +10,7 @@ namespace engine {
 void Clock::Advance(double realSeconds) {
     constexpr double LONGEST_FRAME = 1.0 / 3;
     realDelta = static_cast<float>(std::clamp(realSeconds, 0.0, LONGEST_FRAME));
-    delta = realDelta * scale;
+    delta = holds > 0 ? 0 : realDelta * scale;
     realNow += realDelta;
     now += delta;
     ++frame;

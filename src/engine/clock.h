@@ -14,6 +14,7 @@ struct Clock {
     double now = 0, realNow = 0, sceneStart = 0, fixedNow = 0;
     float delta = 0, realDelta = 0, scale = 1;
     int frame = 0;
+    int holds = 0;  // while there are any, game time stands still whatever its scale
     bool inFixedStep = false;
 };
 

@@ -16,8 +16,8 @@ namespace platform {
 /// A sound made from a recipe; docs/sound.md shows how one is written.
 class AudioClip : public Asset {
 public:
+    AudioClip();
     void Describe(Fields& f) override;
-    void Loaded() override;
 
     /// Seconds, at a pitch of 1.
     float Length() const;

@@ -51,6 +51,8 @@ public:
     virtual void LevelFinished(std::string_view level, std::string_view score) = 0;
     virtual void LevelFailed(std::string_view level, std::string_view score) = 0;
 
+    /// Whether an ad or a dialog fills the screen, and takes the back key for itself.
+    virtual bool IsCoveringScreen() const = 0;
     virtual bool HasExitDialog() const = 0;
     virtual void OpenExitDialog() = 0;
     virtual void OpenMoreGames() = 0;

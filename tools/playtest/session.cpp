@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include "app/game_types.h"
+#include "bridge/ovra_manager.h"
 #include "platform/run_state.h"
 #include "platform/scenes.h"
 
@@ -18,7 +19,9 @@ private:
 };
 
 /// The error lines that a healthy game writes.
-bool IsExpectedError(std::string_view /*message*/) { return false; }
+bool IsExpectedError(std::string_view message) {
+    return message == OVRAManager::OPPO_NOTICE || message == OVRAManager::NO_LONGER_NEW_NOTICE;
+}
 
 }  // namespace
 
