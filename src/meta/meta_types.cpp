@@ -1,13 +1,37 @@
 #include "meta/meta_types.h"
 
+#include "meta/barracks/screen_barracks.h"
+#include "meta/barracks/skin_details_popup.h"
+#include "meta/barracks/tier_popups.h"
+#include "meta/barracks/unit_skin_button.h"
+#include "meta/barracks/unit_skin_list.h"
+#include "meta/offers/gift.h"
+#include "meta/offers/offer_popups.h"
+#include "meta/offers/starter_pack_manager.h"
+#include "meta/shop/free_gems_button.h"
+#include "meta/shop/popup_congratulations.h"
+#include "meta/shop/product_button.h"
+#include "meta/shop/screen_shop.h"
+#include "meta/shop/shop_button.h"
+#include "meta/shop/shop_manager.h"
+#include "meta/skins/barracks_button.h"
+#include "meta/skins/barracks_flow.h"
 #include "meta/skins/barracks_manager.h"
 #include "meta/skins/skin_unlock_condition.h"
+#include "meta/upgrades/ui_unit_upgrade_panel.h"
+#include "meta/upgrades/ui_upgrade_button.h"
 
 namespace Vostrel {
 
 void RegisterMetaTypes(platform::Types& types) {
-    types.Add<BarracksManager, BarracksProfile, SkinProgression, SkinUnlockCondition,
+    types.Add<BarracksManager, BarracksFlow, BarracksButton, BarracksProfile, SkinProgression, SkinUnlockCondition,
               SkinUnlockConditionOtherSkinComplete>();
+    types.Add<Screen_Barracks, UnitSkinList, UnitSkinButton, SkinDetailsPopup, SkinDetailsPopupUnlock,
+              UISkinTierDetailPopup, UILevelUp>();
+    types.Add<ShopManager, PurchaseManager, Screen_Shop, ShopButton, ProductButton, FreeGemsButton, HideWhenOwned,
+              PopupCongratulations>();
+    types.Add<UIUnitUpgradePanel, UIUpgradeButton, UnitUpgradeUI, UnitUpgradeCard>();
+    types.Add<StarterPackManager, PopupStarterPack, PopupNoAds, GiftManager, PopupGift>();
 }
 
 }  // namespace Vostrel

@@ -16,7 +16,7 @@ public:
     void BtnGetIt_OnClick();
     void BtnGetItRV_OnClick();
 
-    void OnRewardedVideoEnded(const AdReward& reward, const AdInfo& info) override;
+    void OnRewardedVideoEnded(const VideoReward& reward, const AdInfo& info) override;
     void OnRewardedVideoFailed() override;
 
     bool IsDisplayed = false;

@@ -21,10 +21,8 @@ public:
     static std::string ConvertSecondsToText(float seconds);
 
     bool CanUpdateStarterPackTimer = false;
+    /// The offer has been shown and still stands, so the home screen keeps a button for it.
     bool AlreadyDisplayedStarterPackPopup = false;
-
-protected:
-    void Destroyed() override;
 
 private:
     void Started() override;

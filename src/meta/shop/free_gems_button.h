@@ -10,7 +10,7 @@ class FreeGemsButton : public Component, public IRewardedVideoCaller {
 public:
     void Describe(Fields& f) override;
 
-    void OnRewardedVideoEnded(const AdReward& reward, const AdInfo& info) override;
+    void OnRewardedVideoEnded(const VideoReward& reward, const AdInfo& info) override;
     void OnRewardedVideoFailed() override;
 
 private:

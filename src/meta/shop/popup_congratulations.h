@@ -23,7 +23,7 @@ private:
     void Disabled() override;
     void ShowProduct(const ProductDetail& product);
 
-    Ref<Object> ticketT, gemT, specialT, nukeT, goldT, skinT;
+    Ref<Object> ticketT, gemT, specialT, nukeT, goldT, skinT, noAdsT;
     Ref<Object> starterPackPanel, dystopianPackPanel, defenderPackPanel;
     Ref<Label> txtTicket, txtGem, txtSpecial, txtNuke, txtGold;
     Ref<Image> imgSkin;

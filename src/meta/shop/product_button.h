@@ -22,6 +22,8 @@ public:
 
 private:
     void Enabled() override;
+    std::string CounterKey() const;
+    int VideosWatched() const;
     void OnVideoWatched();
     void Grant();
     void UpdateGoldAmount();

@@ -4,8 +4,11 @@
 
 #include "battle/data/unit_helper.h"
 #include "kit/save/save_manager.h"
+#include "meta/skins/barracks_button.h"
 #include "platform/fields.h"
 #include "platform/log.h"
+#include "screens/framework/ui_manager.h"
+#include "screens/home/screen_upgrade.h"
 
 namespace Vostrel {
 
@@ -13,6 +16,11 @@ namespace {
 
 SkinType& EquippedSkin(UnitType unitType) {
     return SaveManager::GetUnitData(UnitHelper::TypeToName(unitType))._skinType;
+}
+
+void ShowNewSkinBadge() {
+    const Ref<UIManager> ui = UIManager::Instance();
+    if (ui) ui->Screens().upgradeScreen->barracksButton->ShowNotification();
 }
 
 }  // namespace
@@ -142,6 +150,7 @@ bool BarracksManager::LevelUpSkin(UnitType unitType, SkinType skinType) {
     SaveManager::SaveGame();
 
     if (level == 0) {
+        ShowNewSkinBadge();
         OnSkinUnlock(unitType, skinType);
         return true;
     }

@@ -12,8 +12,7 @@ namespace Vostrel {
 struct TierProgress {
     static TierProgress Of(UnitType unitType, SkinType skinType);
 
-    /// Writes this tier and the next, lights a dot for each level, and chooses between the look of a skin that can
-    /// still rise and that of one that cannot.
+    /// Writes this tier and the next, and lights a dot for each level.
     void Show(Label& currentTier, Label& nextTier, const std::vector<Ref<Object>>& dots) const;
     void ChooseLook(Object& maxedLook, Object& nextTierLook, Object& bar) const;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "battle/data/unit_type.h"
@@ -35,7 +34,6 @@ private:
     void Enabled() override;
     void Started() override;
     void Disabled() override;
-    void Destroyed() override;
     Ref<UIUpgradeButton> CardOf(UnitType unitType) const;
     void OnLevelEnd();
 

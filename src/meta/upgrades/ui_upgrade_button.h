@@ -14,7 +14,7 @@ class UIUpgradeButton : public Component, public IRewardedVideoCaller {
 public:
     void Describe(Fields& f) override;
 
-    void OnRewardedVideoEnded(const AdReward& reward, const AdInfo& info) override;
+    void OnRewardedVideoEnded(const VideoReward& reward, const AdInfo& info) override;
     void OnRewardedVideoFailed() override;
 
     /// From here until `DisableButton` the card answers its buttons.
@@ -59,6 +59,7 @@ private:
 
     Ref<UIUnitUpgradePanel> owner;
     int ticketUsedCount = 0;
+    RoutineHandle videoDelay;  // until the video button appears
 };
 
 }  // namespace Vostrel
