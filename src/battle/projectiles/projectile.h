@@ -27,10 +27,12 @@ protected:
     virtual void OnDespawn();
     virtual void OnArrive() {}
 
+    /// Also true in a scene that has no levels.
     static bool IsLevelRunning();
     void Remove(float delay = 0);
     void ShowHit(Quat rotation) const;
-    void ApplyEffects(Unit& unit) const;
+    /// Everything of a hit but the damage.
+    void Afflict(Unit& unit) const;
 
     float speed = 0;             // metres a second
     float completionRadius = 0;  // a straight flight ends this near its destination
@@ -42,6 +44,18 @@ protected:
     Ref<Object> targetDestination;
     Vec3 direction;  // to the destination, when last seen
     bool fired = false;
+};
+
+/// Plays one sound group when its projectile is aimed, and another when it arrives.
+class ProjectileSound : public Component {
+    void Describe(Fields& f) override;
+    void Loaded() override;
+    void Enabled() override;
+    void Disabled() override;
+
+    Ref<Projectile> projectile;  // the one on this object, unless the template names another
+    std::string startSoundName;
+    std::string endSoundName;
 };
 
 }  // namespace Vostrel

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     static std::vector<Ref<Unit>> GetUnitsOfType(UnitType type, UnitOwner owner);
     /// The unit whose body carries the collider, if any.
     static Ref<Unit> Of(const Collider& collider);
+    /// The live unit of each collider that has one.
+    static std::vector<Ref<Unit>> Of(std::span<const Ref<Collider>> colliders);
+    static std::vector<Ref<Unit>> Around(Vec3 center, float radius, LayerMask layers);
 
     // Life and death (unit.cpp)
 
