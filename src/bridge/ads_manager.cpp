@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/fields.h"
+#include "screens/rating/rating_manager.h"
 
 namespace Vostrel {
 
@@ -86,7 +87,8 @@ bool AdsManager::IsInterstitialDue() const {
     const GameData& save = SaveManager::currentSave();
     const bool remote = DVR::IsInitialised();
     return !save.gotNoAds && save.Level() > (remote ? DVR::IS_FIRST_LEVEL() : firstInterstitialLevel) &&
-           levelCountWithoutInterstitial >= (remote ? DVR::IS_DELTA_LEVEL() : interstitialDeltaLevels);
+           levelCountWithoutInterstitial >= (remote ? DVR::IS_DELTA_LEVEL() : interstitialDeltaLevels) &&
+           !RatingManager::IS_WAITING_FOR_REVIEW();
 }
 
 void AdsManager::CountAd() {

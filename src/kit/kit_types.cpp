@@ -1,6 +1,8 @@
 #include "kit/kit_types.h"
 
 #include "kit/color_skins/skin_manager.h"
+#include "kit/flow/level_generator.h"
+#include "kit/flow/loader.h"
 #include "kit/haptics/haptic_manager.h"
 #include "kit/motion/animator_behaviours.h"
 #include "kit/motion/looping_tweens.h"
@@ -24,6 +26,7 @@ void RegisterKitTypes(platform::Types& types) {
     types.Add<TapFastSequence, TapFastSequenceUI, TimedTapSequence, TimedTapSequenceUI>();
     types.Add<SkinManager, SkinModules, SkinItemColor, SkinItemCustomParam, SkinItemCustomHDRParam, SkinItemLightColor,
               SkinItemReplaceMaterial, SkinItemReplaceTexture>();
+    types.Add<Loader, LevelGenerator>();
 }
 
 }  // namespace Vostrel

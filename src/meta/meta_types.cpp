@@ -18,6 +18,8 @@
 #include "meta/skins/barracks_flow.h"
 #include "meta/skins/barracks_manager.h"
 #include "meta/skins/skin_unlock_condition.h"
+#include "meta/stage/upgrade_manager.h"
+#include "meta/stage/upgrade_platform.h"
 #include "meta/upgrades/ui_unit_upgrade_panel.h"
 #include "meta/upgrades/ui_upgrade_button.h"
 
@@ -32,6 +34,7 @@ void RegisterMetaTypes(platform::Types& types) {
               PopupCongratulations>();
     types.Add<UIUnitUpgradePanel, UIUpgradeButton, UnitUpgradeUI, UnitUpgradeCard>();
     types.Add<StarterPackManager, PopupStarterPack, PopupNoAds, GiftManager, PopupGift>();
+    types.Add<UpgradeManager, UpgradePlatform>();
 }
 
 }  // namespace Vostrel

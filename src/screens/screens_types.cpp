@@ -19,6 +19,10 @@
 #include "screens/hud/spawn_sign_ui.h"
 #include "screens/hud/ui_unit_shop_reforged.h"
 #include "screens/loading/loading_screen.h"
+#include "screens/map/map_manager.h"
+#include "screens/map/map_ui_manager.h"
+#include "screens/map/screen_map.h"
+#include "screens/map/stage_item.h"
 #include "screens/rating/rating_manager.h"
 #include "screens/rating/rating_popup.h"
 #include "screens/results/rv_button.h"
@@ -49,6 +53,7 @@ void RegisterScreensTypes(platform::Types& types) {
     types.Add<UIGem, UIJumpEffect, PriceTextMultiplier, UILevelUpProxy, BumpSometimes, CursorSettings>();
     types.Add<LoadingScreen, LoadingText, RatingManager, RatingPopup>();
     types.Add<FloatingText, FloatingTextManager, ParticleMagnet, ThunderLight>();
+    types.Add<MapManager, MapUIManager, Screen_Map, StageItem, Frontier>();
 }
 
 }  // namespace Vostrel

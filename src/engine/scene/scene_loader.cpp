@@ -60,6 +60,7 @@ void UnloadWhere(const std::function<bool(int scene)>& unwanted) {
 
 /// A scene with faults still opens, so that one bad label does not take the game down.
 void Open(const std::string& name, LoadMode mode) {
+    if (mode == LoadMode::Additive && Scenes::IsLoaded(name)) return;  // asked for twice in one frame
     Reading reading{PathOf(name) + ".json"};
     const std::unique_ptr<Object> holder = BuildScene(TheAssets().Tree(PathOf(name)), reading);
     for (const std::string& problem : reading.problems) Log::Error("{}", problem);

@@ -7,12 +7,14 @@
 #include "screens/hud/screen_debug_rewarded.h"
 #include "screens/hud/screen_hud.h"
 #include "screens/hud/screen_popup_enemy.h"
+#include "screens/map/screen_map.h"
 #include "screens/results/screen_level_completed.h"
 #include "screens/results/screen_level_failed.h"
 
 namespace TRAMELGameKit {
 
 void GameScreens::Describe(Fields& f) {
+    f("mapScreen", mapScreen).Optional();
     f("upgradeScreen", upgradeScreen);
     f("hudScreen", hudScreen);
     f("levelCompletedScreen", levelCompletedScreen);

@@ -5,6 +5,7 @@
 namespace TRAMELGameKit {
 
 class Screen_Barracks;
+class Screen_Map;
 class Screen_Shop;
 
 struct Screens {};
@@ -13,6 +14,7 @@ struct Screens {};
 struct GameScreens : Screens {
     void Describe(Fields& f);
 
+    Ref<Screen_Map> mapScreen;
     Ref<Screen_Upgrade> upgradeScreen;  // the home screen
     Ref<Screen_HUD> hudScreen;
     Ref<Screen_LevelCompleted> levelCompletedScreen;
