@@ -1,0 +1,67 @@
+#include "playtest/habits.h"
+
+#include <algorithm>
+#include <array>
+
+#include "battle/catalogue/unit_data_base.h"
+#include "kit/save/save_manager.h"
+#include "kit/ui/ui_button.h"
+#include "level/flow/level_manager.h"
+#include "meta/upgrades/ui_upgrade_button.h"
+#include "playtest/tactics.h"
+#include "screens/framework/ui_manager.h"
+#include "screens/home/screen_upgrade.h"
+
+namespace playtest {
+namespace {
+
+/// The names of the objects that lead on from a popup or screen, the most wanted first.
+constexpr std::array<std::string_view, 7> WAYS_ON{"Collect", "Continue", "NoThanks", "Equip", "Ok", "Close", "Back"};
+
+Ref<Screen_Upgrade> Home() { return UIManager::Instance()->Screens().upgradeScreen; }
+
+}  // namespace
+
+std::vector<Player::Habit> HabitsOf(Style style) {
+    std::vector<Player::Habit> habits{MoveOn};
+    if (style != Style::Idle) habits.emplace_back(Defend);
+    if (style == Style::Good) habits.emplace_back(BuyUpgrade);
+    habits.emplace_back(PressPlay);
+    return habits;
+}
+
+bool IsAtHome() { return Home()->IsWellDisplayed && Hand::CanPress(Home()->continueButton->Owner()); }
+
+bool MoveOn(Player& player) {
+    if (IsAtHome()) return false;
+    const std::vector<Ref<Object>> buttons = Hand::Pressables();
+    for (const std::string_view name : WAYS_ON) {
+        const auto button = std::ranges::find(buttons, name, [](Ref<Object> object) { return object->name; });
+        if (button != buttons.end()) return player.hand.Press(*button);
+    }
+    return false;
+}
+
+bool Defend(Player& player) {
+    if (!LevelManager::Instance()->IsLevelStarted) return false;
+    const std::optional<Order> order = ChooseOrder();
+    return order && player.Draw(*order);
+}
+
+bool BuyUpgrade(Player& player) {
+    if (!IsAtHome()) return false;
+    std::vector<Ref<UIUpgradeButton>> cards = Home()->Owner().GetAllInChildren<UIUpgradeButton>();
+    std::erase_if(cards, [](Ref<UIUpgradeButton> card) { return card->unitType == UnitType::Barrier; });
+    std::ranges::stable_sort(cards, {}, [](Ref<UIUpgradeButton> card) {
+        return UnitDataBase::Instance()->GetLevelUpPrice(card->unitType);
+    });
+    return std::ranges::any_of(cards, [&](auto card) { return player.hand.Press(card->upgradeButton->Owner()); });
+}
+
+bool PressPlay(Player& player) {
+    if (!IsAtHome()) return false;
+    player.album.Take(fmt::format("level_{:03}_home", SaveManager::currentSave().Level()));
+    return player.hand.Press(Home()->continueButton->Owner());
+}
+
+}  // namespace playtest

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "playtest/player.h"
+
+/// What the player knows how to do. To teach it a popup, name the popup's way out as `WAYS_ON` in habits.cpp lists; to
+/// teach it anything else, such as a tutorial, write a habit and add it to `HabitsOf`.
+namespace playtest {
+
+std::vector<Player::Habit> HabitsOf(Style style);
+
+/// The home screen has settled, and nothing covers Play.
+bool IsAtHome();
+
+/// Closes a popup or a result screen, by a button that costs nothing.
+bool MoveOn(Player& player);
+bool Defend(Player& player);
+/// The cheapest that the coins cover, of the units that the player draws.
+bool BuyUpgrade(Player& player);
+bool PressPlay(Player& player);
+
+}  // namespace playtest
