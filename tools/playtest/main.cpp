@@ -36,6 +36,10 @@ int main(int argc, char** argv) {
     };
 
     add("assets", CheckAssets, "Load and check every file under assets/");
+    CLI::App* campaign = add("campaign", PlayCampaign, "Play from the saved level on");
+    campaign->add_option("--to-level", options.toLevel, "Stop when this is the saved level")->required();
+    campaign->add_option("--style", options.style)->check(CLI::IsMember({"good", "no-upgrades", "idle"}));
+    campaign->add_option("--max-attempts", options.maxAttempts, "Give up after this many");
 
     CLI11_PARSE(app, argc, argv);
     return Run(chosen, options);

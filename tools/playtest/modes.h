@@ -47,5 +47,6 @@ struct Outcome {
 };
 
 Outcome CheckAssets(Session& session, const Options& options);
+Outcome PlayCampaign(Session& session, const Options& options);
 
 }  // namespace playtest
