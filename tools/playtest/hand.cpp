@@ -30,7 +30,7 @@ std::optional<Vec2> Hand::PointOn(Ref<Object> object) {
     const Ref<Rect> rect = object && object->IsActiveInScene() ? object->Get<Rect>() : nullptr;
     if (!rect) return std::nullopt;
     const Area area = rect->ScreenArea();
-    for (const Vec2 share : {Vec2(0.5f), Vec2(0.2f), Vec2(0.8f), Vec2(0.05f, 0.95f)}) {
+    for (const Vec2& share : {Vec2(0.5f), Vec2(0.2f), Vec2(0.8f), Vec2(0.05f, 0.95f)}) {
         const Vec2 point = area.min + area.Size() * share;
         if (!Area{{}, Viewport::Size()}.Contains(point)) continue;
         const Ref<Object> hit = Pointer::HitAt(point);
