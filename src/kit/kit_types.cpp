@@ -1,6 +1,8 @@
 #include "kit/kit_types.h"
 
 #include "kit/color_skins/skin_manager.h"
+#include "kit/core/app_options.h"
+#include "kit/core/fps_counter.h"
 #include "kit/flow/level_generator.h"
 #include "kit/flow/loader.h"
 #include "kit/haptics/haptic_manager.h"
@@ -8,15 +10,25 @@
 #include "kit/motion/looping_tweens.h"
 #include "kit/motion/movers.h"
 #include "kit/motion/tween_position_pulse.h"
+#include "kit/pools/game_object_factory.h"
+#include "kit/pools/play_on_enable.h"
+#include "kit/pools/pool_manager.h"
 #include "kit/sound/sound_agent.h"
 #include "kit/sound/sound_players.h"
 #include "kit/sound/sound_system.h"
+#include "kit/tables/csv_reader.h"
 #include "kit/tap_games/tap_fast_sequence.h"
 #include "kit/tap_games/timed_tap_sequence.h"
+#include "kit/timers/time_manager.h"
+#include "kit/tweeners/tweeners.h"
 
 namespace Vostrel {
 
 void RegisterKitTypes(platform::Types& types) {
+    types.Add<DontDestroy, SleepTimeOut, TargetFrameRate, ProfilerHelper, FPSCounter>();
+    types.Add<GameObjectFactory, PlayOnEnable, PoolManager, TimeManager, CSVReader>();
+    types.Add<PositionTweener, RotationTweener, ScaleTweener, GridSpacingTweener, ColorTweener, LightTweener,
+              LineTweener, CameraSizeTweener>();
     types.Add<HapticManager, SoundAgent, AmbiantSound, SoundSystem, UISoundManager, SoundManager, AudioClipList,
               PlaySound, SoundCue>();
     types.Add<SelfDestruct, PositionToMatVector, TweenAxisMoveLimit, Pelloquin::Rotate, TweenPulse, TweenAxisMove,

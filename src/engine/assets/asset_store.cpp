@@ -1,13 +1,12 @@
 #include "engine/assets/asset_store.h"
 
-#include <algorithm>
-
 #include "engine/assets/json.h"
 #include "engine/assets/object_builder.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/storage/files.h"
 #include "engine/world.h"
 #include "platform/run_state.h"
+#include "platform/shipped_files.h"
 
 namespace platform {
 
@@ -51,8 +50,8 @@ std::string_view ExtensionOf(std::string_view path) {
 
 bool IsTemplate(std::string_view path) { return path.starts_with("templates/"); }
 
-std::optional<std::filesystem::path> Locate(const std::filesystem::path& file) {
-    if (file.is_absolute() || std::find(file.begin(), file.end(), "..") != file.end()) return {};
+std::optional<std::filesystem::path> Locate(std::string_view file) {
+    if (!IsInsideAssets(file)) return {};
     for (const auto& folder : Settings().assetFolders) {
         std::error_code missing;
         if (is_regular_file(folder / file, missing)) return folder / file;
