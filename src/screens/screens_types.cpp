@@ -3,6 +3,7 @@
 #include "screens/effects/floating_text.h"
 #include "screens/effects/particle_magnet.h"
 #include "screens/effects/thunder_light.h"
+#include "screens/effects/ui_image_fill_tweener.h"
 #include "screens/framework/screen.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/framework/ui_smooth_int.h"
@@ -52,7 +53,7 @@ void RegisterScreensTypes(platform::Types& types) {
               UILevelSlider, UILevelSliderStep, UIIntSlider, UIIntSliderStep, RotatePad>();
     types.Add<UIGem, UIJumpEffect, PriceTextMultiplier, UILevelUpProxy, BumpSometimes, CursorSettings>();
     types.Add<LoadingScreen, LoadingText, RatingManager, RatingPopup>();
-    types.Add<FloatingText, FloatingTextManager, ParticleMagnet, ThunderLight>();
+    types.Add<FloatingText, FloatingTextManager, ParticleMagnet, ThunderLight, UIImageFillTweener>();
     types.Add<MapManager, MapUIManager, Screen_Map, StageItem, Frontier>();
 }
 

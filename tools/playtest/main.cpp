@@ -41,6 +41,11 @@ int main(int argc, char** argv) {
     campaign->add_option("--style", options.style)->check(CLI::IsMember({"good", "no-upgrades", "idle"}));
     campaign->add_option("--max-attempts", options.maxAttempts, "Give up after this many");
 
+    CLI::App* tour = add("tour", TakeTour, "Open every screen and popup, from saves of its own");
+    tour->add_option("--leg", options.leg, "Only this part of it");
+    tour->add_option("--width", options.width, "Of the screen, in pixels")->check(CLI::Range(90, 4096));
+    tour->add_option("--height", options.height)->check(CLI::Range(160, 4096));
+
     CLI11_PARSE(app, argc, argv);
     return Run(chosen, options);
 }

@@ -20,6 +20,9 @@ struct Options {
 
     int frames = 0;
 
+    std::string leg;  // of the tour; all of them without one
+    int width = 540, height = 960;
+
     std::vector<std::string> paths;
 };
 
@@ -47,6 +50,7 @@ struct Outcome {
 };
 
 Outcome CheckAssets(Session& session, const Options& options);
+Outcome TakeTour(Session& session, const Options& options);
 Outcome PlayCampaign(Session& session, const Options& options);
 
 }  // namespace playtest

@@ -24,7 +24,10 @@ void UISmoothInt::Frame() {
         realValue = Value;
     } else {
         constexpr float ANY_SPEED = std::numeric_limits<float>::infinity();
-        realValue = std::nearbyint(SmoothDamp(shown, target, dampVelocity, SMOOTH_TIME, ANY_SPEED, Time::RealDelta()));
+        const float next =
+            std::nearbyint(SmoothDamp(shown, target, dampVelocity, SMOOTH_TIME, ANY_SPEED, Time::RealDelta()));
+        // Short frames make steps that round to nothing, and would leave a wrong number standing.
+        realValue = next != shown ? next : realValue + (target > shown ? 1 : -1);
     }
     if (m_Text) m_Text->text = Prefix + UIUtils::KiloFormat(realValue);
 }

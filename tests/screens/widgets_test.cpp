@@ -1,0 +1,119 @@
+#include "platform/time.h"
+#include "platform/ui.h"
+#include "screens/effects/ui_image_fill_tweener.h"
+#include "screens/framework/ui_smooth_int.h"
+#include "screens/hud/juicy_slider.h"
+#include "screens/loading/loading_screen.h"
+#include "screens/widgets/popup_info.h"
+#include "screens/widgets/rotate_pad.h"
+#include "support/test_world.h"
+
+using namespace Vostrel;
+
+namespace {
+
+using Widgets = TestWorld;
+
+TEST_F(Widgets, ACounterEndsOnItsTargetEvenWhilePaused) {
+    const Ref<Object> object = Make(R"({"Rect": {}, "Label": {}, "UISmoothInt": {}})");
+    const Ref<UISmoothInt> counter = object->Get<UISmoothInt>();
+    const std::string& text = object->Get<Label>()->text;
+    Time::SetScale(0);
+    counter->Value = 3;
+    Step();
+    EXPECT_EQ(text, "3");
+
+    counter->Prefix = "+";
+    for (const float frame : {FRAME, 1.0f / 240}) {
+        for (const auto& [target, shown] : {std::pair{600.0, "+600"}, {594.0, "+594"}, {2.5e7, "+25M"}, {0.0, "+0"}}) {
+            counter->Value = target;
+            Step();
+            EXPECT_NE(text, shown);
+            Step(RoundToInt(3 / frame), frame);
+            EXPECT_EQ(text, shown);
+        }
+    }
+}
+
+TEST_F(Widgets, TheLoadingOverlayCallsBackAndThenFadesOut) {
+    const Ref<Object> overlay = Make(R"({"extends": "templates/screens/loading"})");
+    const Ref<Object> second = Make(R"({"extends": "templates/screens/loading"})");
+    const Ref<LoadingScreen> loading = LoadingScreen::Instance();
+    float calledAt = 0, completedAt = 0;
+    loading->OnLoadingScreenComplete.Add(this, [&] { completedAt = Time::Now(); });
+    loading->TryLoadScreen(3, [&] { calledAt = Time::Now(); });
+
+    for (const char* caption : {"加载中", "加载中.", "加载中..", "加载中...", "加载中"}) {
+        Wait(0.15f);
+        EXPECT_EQ(overlay->GetInChildren<Label>()->text, caption);
+        Wait(0.15f);
+    }
+    Wait(3);
+    EXPECT_FALSE(second);
+    EXPECT_NEAR(calledAt, 3, 0.05);
+    EXPECT_NEAR(completedAt, 3.5, 0.07);
+    EXPECT_FALSE(overlay->Find("Screen")->IsActive());
+}
+
+TEST_F(Widgets, AToastShowsOneMessageAndGoes) {
+    const Ref<Object> toast = Make(R"({"extends": "templates/screens/info_toast"})");
+    toast->Get<PopupInfo>()->Show(PopupInfo::PopupInfoType::RVNotAvailable);
+    toast->Get<PopupInfo>()->Show(PopupInfo::PopupInfoType::NotEnoughGems);
+    Wait(0.5f);
+    ASSERT_EQ(toast->GetAllInChildren<Label>().size(), 1u);
+    EXPECT_TRUE(toast->Find("NotEnoughGems")->IsActiveInScene());
+    Wait(1);
+    EXPECT_FALSE(toast->IsActive());
+}
+
+TEST_F(Widgets, ADragPadSpinsOnAndSurvivesAPause) {
+    const Ref<Object> object = Make(R"({"RotatePad": {"pivot": "Pivot", "anglularFactor": 2}, "children": {"Pivot": {}}})");
+    const Ref<RotatePad> pad = object->Get<RotatePad>();
+    const auto angle = [&] { return EulerAngles(object->Child(0)->LocalRotation()).y; };
+    PointerEvent swipe;
+    swipe.delta = {10, 0};
+    Step();
+    pad->DragBegin(swipe);
+    pad->DragEnd(swipe);
+    EXPECT_NEAR(angle(), 210, 0.1);
+    Step(10);
+    EXPECT_LT(angle(), 180);
+    EXPECT_LT(pad->Velocity, 10 / FRAME);
+
+    object->SetActive(false);
+    object->SetActive(true);
+    Time::SetScale(0);
+    Step(2);
+    pad->DragEnd(swipe);
+    Step();
+    EXPECT_NEAR(angle(), 215, 0.1);
+}
+
+TEST_F(Widgets, AJuicySliderEasesToItsClampedTarget) {
+    const Ref<Object> bar = Make(R"({"extends": "templates/ui/bar", "JuicySlider":
+        {"mainSlider": ".", "mainSliderFill": "Track/Fill", "sliderMaxValue": 3}})");
+    const Ref<JuicySlider> juicy = bar->Get<JuicySlider>();
+    Step();
+    bool bumped = false;
+    juicy->AddValue(10, [&] { bumped = true; });
+    Wait(0.5f);
+    EXPECT_NEAR(bar->Get<Slider>()->Value(), 2, 0.05);
+    EXPECT_TRUE(bumped);
+    Wait(0.6f);
+    EXPECT_EQ(bar->Get<Slider>()->Value(), 3);
+    EXPECT_FALSE(juicy->IsValueChanging);
+}
+
+TEST_F(Widgets, APingPongFillReportsEveryRise) {
+    const Ref<Object> object = Make(R"({"Rect": {}, "Image": {}, "UIImageFillTweener":
+        {"UIImage": ".", "endValue": 0.8, "playType": "PlayOnEnable", "loopType": "PingPong"}})");
+    int rises = 0;
+    object->Get<UIImageFillTweener>()->onComplete.Add(this, [&] { ++rises; });
+    Wait(1.75f);
+    EXPECT_NEAR(object->Get<Image>()->fillAmount, 0.2, 0.05);
+    EXPECT_EQ(rises, 1);
+    Wait(1.4f);
+    EXPECT_EQ(rises, 2);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "playtest/tour/tour.h"
+
+#include <stdexcept>
+
+#include "kit/save/save_manager.h"
+#include "platform/camera.h"
+#include "platform/scenes.h"
+#include "screens/framework/ui_manager.h"
+
+namespace playtest {
+namespace {
+
+struct Leg {
+    std::string_view name;
+    void (*walk)(Tour&);
+};
+
+constexpr Leg LEGS[] = {
+    {"first_steps", TourFirstSteps},
+    {"home", TourHome},
+    {"new_enemies", TourNewEnemies},
+    {"results", TourResults},
+};
+
+constexpr float PATIENCE = 10;  // seconds of real time
+constexpr float LEVEL_PATIENCE = 300;
+
+void MakeVeteran(GameData& save, int level) {
+    save.SetLevel(level);
+    save.haveCompleteUpgradeTutorial = save.haveRetryTutorialLevel = true;
+    save.haveDoneNukeTutorial = save.haveDoneSWATTutorial = true;
+    save.giftTicketAlreadyGiven = true;
+    SaveManager::InitUnitData();
+    save.initialized = true;
+    for (auto& [name, unit] : save.UnitDatas()) unit.SetLevel(level > 1 ? level + 3 : 1);
+}
+
+void Require(bool done, std::string_view what, std::string_view path) {
+    if (!done) throw std::runtime_error(fmt::format("{} {}", path, what));
+}
+
+bool Walk(Tour& tour, const Leg& leg) {
+    try {
+        leg.walk(tour);
+        return true;
+    } catch (const std::exception& failure) {
+        Log::Error("tour, {}: {}", leg.name, failure.what());
+        tour.player.album.Take(fmt::format("stuck_{}", leg.name));
+        return false;
+    }
+}
+
+}  // namespace
+
+Tour::Tour(Session& session, const Options& options)
+    : session(session), player(session, Style::NoUpgrades, options.shots), screenSize(options.width, options.height) {}
+
+void Tour::BootAt(int level, const std::function<void(GameData&)>& adjust) {
+    session.world.reset();
+    std::filesystem::remove_all(session.dataFolder);
+    session.Restart();
+    MakeVeteran(SaveManager::currentSave(), level);
+    if (adjust) adjust(SaveManager::currentSave());
+    SaveManager::SaveGame();
+    session.Restart();
+    Viewport::SetSize(screenSize);
+    session.LoadScene("Boot");
+}
+
+void Tour::StartAt(int level, const std::function<void(GameData&)>& adjust) {
+    BootAt(level, adjust);
+    const auto isLoaded = [] { return UIManager::Instance() && !Find("Loading/Screen"); };
+    Require(session.WaitUntil(isLoaded, PATIENCE), "never ends", "Loading");
+}
+
+Ref<Object> Tour::Find(std::string_view path) {
+    const std::string ending = fmt::format("/{}", path);
+    Ref<Object> found;
+    for (const Ref<Object>& root : Scenes::Roots()) {
+        if (!root->IsActive()) continue;
+        root->Walk(Search::Active, [&](Object& object) {
+            if (!found && ending.ends_with(object.name) && ("/" + object.Path()).ends_with(ending)) found = object;
+        });
+    }
+    return found;
+}
+
+Ref<Object> Tour::WaitFor(std::string_view path, float seconds) {
+    Require(session.WaitUntil([path] { return bool(Find(path)); }, seconds), "never shows", path);
+    return Find(path);
+}
+
+void Tour::Press(std::string_view path) {
+    constexpr float INTRO_SECONDS = 0.7f;  // a button that is still moving slips from under the finger
+    WaitFor(path);
+    session.Wait(INTRO_SECONDS);
+    Require(session.WaitUntil([path] { return Hand::CanPress(Find(path)); }, PATIENCE), "cannot be pressed", path);
+    player.hand.Press(Find(path));
+}
+
+void Tour::Show(const std::string& name, std::string_view path, float settleSeconds) {
+    const Ref<Object> object = WaitFor(path);
+    session.Wait(settleSeconds);
+    Require(object && object->IsActiveInScene(), "went away too soon", path);
+    player.album.Take(name);
+    Line().Add("screen", name).Print();
+    ++shown;
+}
+
+void Tour::PlayUntilShown(std::string_view path) {
+    Require(player.PlayUntil([path] { return bool(Find(path)); }, LEVEL_PATIENCE), "never shows", path);
+}
+
+Outcome TakeTour(Session& outer, const Options& options) {
+    // The prepared saves go into a folder of their own, so that the player's stays as it is.
+    outer.world.reset();
+    Session session(Session::GameSettings(outer.dataFolder / "tour", options.seed));
+    Tour tour(session, options);
+    Outcome outcome;
+    for (const Leg& leg : LEGS) {
+        if ((options.leg.empty() || options.leg == leg.name) && !Walk(tour, leg)) outcome.stuck = true;
+    }
+    outcome.aimReached = tour.shown > 0;
+    outcome.summary.Add("shown", tour.shown);
+    return outcome;
+}
+
+}  // namespace playtest
