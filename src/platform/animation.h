@@ -72,6 +72,7 @@ public:
 
 private:
     void Enabled() override;
+    void PlayNamed(const std::string& clip) { Play(clip); }
 
     std::string current;
     bool paused = false;
@@ -123,6 +124,8 @@ private:
     void Loaded() override;
     void Disabled() override;
     void Enter(int next, float fadeSeconds, float fraction);
+    void BeginClip(float fadeSeconds, float fraction);
+    void Fire(const std::string& trigger) { SetTrigger(trigger); }
     void TakeTransition();
     void TellBehaviours(bool entered);
 

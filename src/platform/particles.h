@@ -80,6 +80,7 @@ private:
     void Enabled() override;
     void Disabled() override;
     void Advance();
+    void StopAll() { Stop(); }
 
     std::unique_ptr<engine::EmitterState> state;
 };

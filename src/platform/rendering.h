@@ -83,6 +83,7 @@ public:
     /// Null when there is none.
     const engine::Clip* FindClip(std::string_view name) const;
     const engine::ModelData& Data() const { return *data; }
+    engine::ModelData& Data() { return *data; }
 
 private:
     std::unique_ptr<engine::ModelData> data;
@@ -203,7 +204,7 @@ public:
     Color color;
     float intensity = 1;
     /// What is left of a colour on the side away from the light.
-    Color shade{0.68f, 0.7f, 0.86f};
+    Color shade{0.73f, 0.73f, 0.88f};
     float shadowStrength = 0.24f;
     /// The height at which cast shadows lie: just above the highest ground.
     float shadowHeight = 0.16f;

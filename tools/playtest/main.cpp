@@ -22,6 +22,17 @@ int Run(Mode mode, const Options& options) {
     return outcome.aimReached && !outcome.stuck && errors == 0 ? 0 : 1;
 }
 
+void AddLookOptions(CLI::App& mode, Options& options) {
+    LookOptions& look = options.look;
+    mode.add_option("paths", options.paths, "Of models or templates")->required();
+    mode.add_option("--turn", look.turns, "Degrees about the vertical; 180 faces the camera")->delimiter(',');
+    mode.add_option("--at", look.moments, "Seconds into the clip, or of the template's life")->delimiter(',');
+    mode.add_option("--clip", look.clip, "That the models play");
+    mode.add_option("--pitch", look.pitch, "Degrees by which the camera looks down");
+    mode.add_option("--span", look.span, "Metres across each picture; by default the subject fills it");
+    mode.add_option("--cell", look.cell, "Pixels across each picture")->check(CLI::Range(16, 2048));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,6 +51,7 @@ int main(int argc, char** argv) {
     campaign->add_option("--to-level", options.toLevel, "Stop when this is the saved level")->required();
     campaign->add_option("--style", options.style)->check(CLI::IsMember({"good", "no-upgrades", "idle"}));
     campaign->add_option("--max-attempts", options.maxAttempts, "Give up after this many");
+    AddLookOptions(*add("look", Look, "Draw models or templates side by side in look.png"), options);
 
     CLI::App* tour = add("tour", TakeTour, "Open every screen and popup, from saves of its own");
     tour->add_option("--leg", options.leg, "Only this part of it");

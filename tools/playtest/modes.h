@@ -7,6 +7,16 @@
 
 namespace playtest {
 
+/// A picture is taken of each path, at each turn, at each moment.
+struct LookOptions {
+    std::vector<float> turns{155};
+    std::vector<float> moments{0.2f};
+    std::string clip;
+    float pitch = 25;
+    float span = 0;
+    int cell = 320;
+};
+
 /// What the command line says.
 struct Options {
     int seed = 1;
@@ -24,6 +34,7 @@ struct Options {
     int width = 540, height = 960;
 
     std::vector<std::string> paths;
+    LookOptions look;
 };
 
 /// One JSON object on one line of the standard output.
@@ -52,5 +63,6 @@ struct Outcome {
 Outcome CheckAssets(Session& session, const Options& options);
 Outcome TakeTour(Session& session, const Options& options);
 Outcome PlayCampaign(Session& session, const Options& options);
+Outcome Look(Session& session, const Options& options);
 
 }  // namespace playtest

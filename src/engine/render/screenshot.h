@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "platform/math.h"
@@ -21,23 +20,18 @@ struct Picture {
     void Save(const std::filesystem::path& png) const;
 };
 
-/// Draws the current world without a display. It may outlive a world, and draw the next.
+/// Draws the current world without a display, at the size of its `Viewport`.
 class OffscreenRenderer {
 public:
     /// Sets the running world's `Viewport` to that size; step once before drawing, so that the UI is laid out for it.
     /// Throws when there is no OpenGL ES 3.
     explicit OffscreenRenderer(int width = 540, int height = 960);
-    ~OffscreenRenderer();
 
     /// One whole frame, finished on return.
     void Draw();
     /// These draw first.
     Picture Capture();
     void Save(const std::filesystem::path& png) { Capture().Save(png); }
-
-private:
-    struct Surface;
-    std::unique_ptr<Surface> surface;
 };
 
 }  // namespace engine
