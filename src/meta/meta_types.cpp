@@ -3,6 +3,7 @@
 #include "meta/barracks/screen_barracks.h"
 #include "meta/barracks/skin_details_popup.h"
 #include "meta/barracks/tier_popups.h"
+#include "meta/barracks/unit_preview.h"
 #include "meta/barracks/unit_skin_button.h"
 #include "meta/barracks/unit_skin_list.h"
 #include "meta/offers/gift.h"
@@ -29,7 +30,7 @@ void RegisterMetaTypes(platform::Types& types) {
     types.Add<BarracksManager, BarracksFlow, BarracksButton, BarracksProfile, SkinProgression, SkinUnlockCondition,
               SkinUnlockConditionOtherSkinComplete>();
     types.Add<Screen_Barracks, UnitSkinList, UnitSkinButton, SkinDetailsPopup, SkinDetailsPopupUnlock,
-              UISkinTierDetailPopup, UILevelUp>();
+              UISkinTierDetailPopup, UILevelUp, SkinShowcase>();
     types.Add<ShopManager, PurchaseManager, Screen_Shop, ShopButton, ProductButton, FreeGemsButton, HideWhenOwned,
               PopupCongratulations>();
     types.Add<UIUnitUpgradePanel, UIUpgradeButton, UnitUpgradeUI, UnitUpgradeCard>();

@@ -3,7 +3,9 @@
 #include "battle/data/unit_tier_data.h"
 #include "battle/units/unit.h"
 #include "kit/core/utils.h"
+#include "meta/skins/skin_progression.h"
 #include "platform/animation.h"
+#include "platform/fields.h"
 
 namespace Vostrel {
 
@@ -30,6 +32,13 @@ Tween UnitPreview::Grow(Ref<Object> preview, const UnitTierData& tierData, float
     preview->SetLocalPosition(tierData._UIOffset);
     preview->SetLocalScale(0);
     return Tweens::Scale(preview, tierData._UIScaleFactor, duration).SetEase(Ease::OutBack);
+}
+
+void SkinShowcase::Describe(Fields& f) { f("skin", skin); }
+
+void SkinShowcase::Created() {
+    const UnitTierData& tierData = *skin->unitTierDatas.at(0);
+    UnitPreview::Grow(UnitPreview::Create(tierData, Owner(), Layer::UI), tierData, 0.4f).Unscaled();
 }
 
 }  // namespace Vostrel

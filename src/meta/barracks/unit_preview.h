@@ -19,4 +19,15 @@ Tween Grow(Ref<Object> preview, const UnitTierData& tierData, float duration);
 
 }  // namespace UnitPreview
 
+/// Stands a skin's first tier on its object, to show what a pack holds.
+class SkinShowcase : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<SkinProgression> skin;
+
+private:
+    void Created() override;
+};
+
 }  // namespace Vostrel
