@@ -83,6 +83,7 @@ void UnitSkinList::ProvideCells(std::size_t count) {
 void UnitSkinList::FillCell(int id, Ref<SkinProgression> skin) {
     const BarracksManager& barracks = *BarracksManager::Instance();
     const Ref<UnitSkinButton> cell = _skinButtons[id];
+    cell->Owner().name = NameOf(skin->skinType);
     const bool equipped = skin->skinType == _currentSkin;
     cell->SetSelected(equipped);
     if (equipped) _selectedButton = id;

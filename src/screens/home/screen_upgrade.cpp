@@ -48,6 +48,7 @@ void Screen_Upgrade::Describe(Fields& f) {
     f("settingsButton", settingsButton);
     f("shopButton", shopButton);
     f("barracksButton", barracksButton);
+    f("noAdsButton", noAdsButton).Optional();
     f("_starterPackButton", _starterPackButton);
     f("btnGemBonus", btnGemBonus);
     f("btnTicketBonus", btnTicketBonus);

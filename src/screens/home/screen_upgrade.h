@@ -62,6 +62,7 @@ public:
     Ref<UIUnitUpgradePanel> _uiUpgradePanel;
     Ref<UIButton> shopButton;
     Ref<BarracksButton> barracksButton;
+    Ref<Object> noAdsButton;  // optional
 
 protected:
     void Enabled() override;

@@ -5,6 +5,7 @@
 #include "kit/save/save_manager.h"
 #include "platform/camera.h"
 #include "platform/scenes.h"
+#include "platform/ui.h"
 #include "screens/framework/ui_manager.h"
 
 namespace playtest {
@@ -20,6 +21,10 @@ constexpr Leg LEGS[] = {
     {"home", TourHome},
     {"new_enemies", TourNewEnemies},
     {"results", TourResults},
+    {"upgrades", TourUpgrades},
+    {"shop", TourShop},
+    {"barracks", TourBarracks},
+    {"offers", TourOffers},
 };
 
 constexpr float PATIENCE = 10;  // seconds of real time
@@ -96,6 +101,28 @@ void Tour::Press(std::string_view path) {
     session.Wait(INTRO_SECONDS);
     Require(session.WaitUntil([path] { return Hand::CanPress(Find(path)); }, PATIENCE), "cannot be pressed", path);
     player.hand.Press(Find(path));
+}
+
+void Tour::WatchVideo(std::string_view path) {
+    Press(path);
+    WaitFor("video");
+    Require(session.WaitUntil([] { return !Find("video"); }, PATIENCE), "never ends its video", path);
+}
+
+void Tour::ScrollTo(std::string_view path) {
+    constexpr int DRAGS = 10;
+    constexpr float NEAR_ENOUGH = 30;  // pixels
+    const Ref<Object> item = WaitFor(path);
+    const Ref<ScrollView> view = item->GetInParents<ScrollView>();
+    const Vec2 axes(view->horizontal, view->vertical);
+    for (int drag = 0; drag < DRAGS; ++drag) {
+        session.Wait(1);
+        const Area window = view->Window()->ScreenArea();
+        const Vec2 reach = window.Size() * 0.3f;
+        const Vec2 way = glm::clamp(window.Center() - item->Get<Rect>()->ScreenArea().Center(), -reach, reach) * axes;
+        if (glm::length(way) < NEAR_ENOUGH) return;
+        player.hand.Drag(window.Center(), window.Center() + way);
+    }
 }
 
 void Tour::Show(const std::string& name, std::string_view path, float settleSeconds) {

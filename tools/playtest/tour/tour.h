@@ -23,6 +23,10 @@ public:
 
     /// Waits until the button can be pressed, and presses it.
     void Press(std::string_view path);
+    /// Presses a button that asks for a video, and sits through it.
+    void WatchVideo(std::string_view path);
+    /// Drags the scroll view that the object is in, until the object is as near its middle as it comes.
+    void ScrollTo(std::string_view path);
     /// Waits until the object is on the screen and has settled, counts it, and takes the picture `name`.
     void Show(const std::string& name, std::string_view path, float settleSeconds = 0.8f);
     /// Lets the player play until the object is on the screen.
@@ -46,5 +50,9 @@ void TourFirstSteps(Tour& tour);
 void TourHome(Tour& tour);
 void TourNewEnemies(Tour& tour);
 void TourResults(Tour& tour);
+void TourUpgrades(Tour& tour);
+void TourShop(Tour& tour);
+void TourBarracks(Tour& tour);
+void TourOffers(Tour& tour);
 
 }  // namespace playtest
