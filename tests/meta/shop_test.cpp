@@ -1,0 +1,245 @@
+#include "battle/catalogue/unit_data_base.h"
+#include "bridge/ads_manager.h"
+#include "kit/save/save_manager.h"
+#include "level/flow/level_manager.h"
+#include "level/flow/so_economy.h"
+#include "meta/barracks/unit_preview.h"
+#include "meta/offers/starter_pack_manager.h"
+#include "meta/shop/product_button.h"
+#include "meta/shop/shop_manager.h"
+#include "meta/skins/barracks_manager.h"
+#include "meta/upgrades/ui_unit_upgrade_panel.h"
+#include "platform/time.h"
+#include "platform/ui.h"
+#include "playtest/tour/tour.h"
+#include "screens/framework/ui_manager.h"
+#include "screens/home/screen_upgrade.h"
+#include "support/fake_services.h"
+#include "support/test_world.h"
+
+using namespace Vostrel;
+using playtest::Hand;
+using playtest::Tour;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+namespace {
+
+/// The game's own menus, with scripted publishers.
+class Menus : public TestWorld {
+protected:
+    void StartAt(int level, const std::function<void(GameData&)>& adjust = {}) {
+        tour.PrepareSave(level, adjust);
+        regional = &Provide<RegionalPublisher, FakeRegionalPublisher>();
+        publisher = &Provide<Publisher, FakePublisher>();
+        Instantiate(Assets::Load<Template>("templates/managers/bridge"));
+        LoadScene("Game");
+    }
+
+    void Watch(std::string_view button, AdResult result = AdResult::Success) {
+        tour.Press(button);
+        regional->FinishVideo(result);
+        Step();
+    }
+
+    static GameData& Save() { return SaveManager::currentSave(); }
+    static bool Shows(std::string_view path) { return bool(Tour::Find(path)); }
+    static std::string TextOf(std::string_view path) { return Tour::Find(path)->Get<Label>()->text; }
+    static int PoliceLevel() { return UnitDataBase::Instance()->GetUnitLevel(UnitType::Melee); }
+    static void SetSkinLevel(GameData& save, SkinType skin, int level) {
+        save.SkinProgressionData[UnitType::Melee][skin]._currentSkinLevel = level;
+    }
+
+    Tour tour{*this, {}};
+    FakeRegionalPublisher* regional = nullptr;
+    FakePublisher* publisher = nullptr;
+};
+
+TEST_F(Menus, AnUpgradeTakesExactlyItsPriceAndNeverMoreThanThereIs) {
+    StartAt(12);
+    const int level = PoliceLevel();
+    const double price = UnitDataBase::Instance()->GetLevelUpPrice(UnitType::Melee);
+    const Ref<UIUnitUpgradePanel> panel = UIManager::Instance()->UnitUpgradeUI();
+    Save().SetCoins(price - 1);
+    panel->LevelUp(UnitType::Melee);
+    EXPECT_EQ(PoliceLevel(), level);
+    EXPECT_EQ(Save().Coins(), price - 1);
+
+    Save().SetCoins(price);
+    panel->UpdateButtons(false);
+    tour.Press("UpgradePanel/Melee/Buy");
+    EXPECT_EQ(TextOf("UpgradePanel/Melee/Level"), fmt::format("等级 {}", level + 1));
+    EXPECT_EQ(BarracksManager::Instance()->GetCurrentSkinLevel(UnitType::Melee), 1);
+    EXPECT_FALSE(Hand::CanPress(Tour::Find("UpgradePanel/Melee/Buy")));
+    EXPECT_EQ(SaveManager::LoadGame().Coins(), 0);
+    const auto calls = publisher->TakeCalls();
+    EXPECT_THAT(calls, Contains(fmt::format("Upgrades:Melee:lvl_12 {}", level + 1)));
+    EXPECT_THAT(calls, Contains(testing::EndsWith(fmt::format("Coins {} Upgrade Melee", price))));
+}
+
+TEST_F(Menus, AVideoPaysOneUpgradeForEachKindBetweenTwoLevelEnds) {
+    StartAt(6);
+    const int level = PoliceLevel();
+    tour.Press("UpgradePanel/Melee/Video");
+    Watch("UpgradePanel/Melee/Video");
+    regional->FinishVideo(AdResult::Success);
+    Wait(2);
+    EXPECT_EQ(PoliceLevel(), level + 1);
+    EXPECT_FALSE(Shows("UpgradePanel/Melee/Video"));
+    EXPECT_TRUE(Shows("UpgradePanel/Range/Video"));
+
+    tour.Press("Play");
+    tour.WaitFor("HUD");
+    Wait(1);
+    LevelManager::Instance()->NotifyLevelFailed();
+    tour.Press("NoThanks");
+    tour.WaitFor("UpgradePanel/Melee/Video");
+}
+
+TEST_F(Menus, GemsAndGoldArePaidAfterTheirLastVideoAndSavedAtOnce) {
+    StartAt(10);
+    tour.Press("Top/Gems/Buy");
+    EXPECT_EQ(Time::Scale(), 0);
+    for (const char* count : {"1/3", "2/3", "0/3"}) {
+        EXPECT_EQ(Save().Gems(), 0);
+        Watch("GemSection/Products/Sack/Buy");
+        EXPECT_EQ(TextOf("GemSection/Products/Sack/Buy/Label"), count);
+    }
+    EXPECT_EQ(SaveManager::LoadGame().Gems(), 20);
+    EXPECT_EQ(TextOf("Congratulations/Panel/Gems/Amount"), "20");
+    tour.Press("Congratulations/Panel/Ok");
+
+    tour.ScrollTo("CoinSection");
+    Watch("CoinSection/Products/Few/Buy");
+    const double reward = LevelManager::Instance()->economySettings->GetSuccessRewardAtLevel(9);
+    EXPECT_EQ(SaveManager::LoadGame().Coins(), std::trunc(reward * 3 * 1.2));
+    tour.Press("Congratulations/Panel/Ok");
+    tour.Press("Shop/Bar/Back");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Shows("Home"));
+}
+
+TEST_F(Menus, GoldSaturatesAtHighLevels) {
+    StartAt(70);
+    tour.Press("ShopButton");
+    EXPECT_EQ(Tour::Find("CoinSection/Products/Chest/Buy")->Get<ProductButton>()->genCount, INT_MAX);
+}
+
+TEST_F(Menus, EachPackPaysWhatItsCardShowsOnceAndThenLeavesTheShop) {
+    StartAt(7);
+    tour.Press("ShopButton");
+    int index = ShopManager::STARTER_PACK_INDEX;
+    for (const std::string pack : {"Packs/Starter", "Packs/Dystopian", "Packs/Defender"}) {
+        const auto promised = [&](std::string_view item) {
+            return std::stoi(TextOf(fmt::format("{}/Items/{}/Label", pack, item)));
+        };
+        const std::tuple expected{Save().Gems() + promised("GEM"), Save().NukeTokens() + promised("NUKE"),
+                                  Save().SpecialTokens() + promised("SPECIAL")};
+        const auto showcases = Tour::Find(pack)->GetAllInChildren<SkinShowcase>(Search::All);
+        for (int time = 0; time < 2; ++time) ShopManager::Instance()->NotifyProductPurchaseSucceed(index);
+        ++index;
+
+        EXPECT_EQ(std::tuple(Save().Gems(), Save().NukeTokens(), Save().SpecialTokens()), expected) << pack;
+        for (const auto& shown : showcases) {
+            EXPECT_EQ(BarracksManager::Instance()->GetCurrentSkinProgression(shown->skin->unitType), shown->skin);
+            EXPECT_EQ(BarracksManager::Instance()->GetCurrentSkinLevel(shown->skin->unitType), 0);
+        }
+        EXPECT_FALSE(Shows(pack));
+        tour.Press("Congratulations/Panel/Ok");
+    }
+    tour.Press("Shop/Bar/Back");
+    tour.Press("ShopButton");
+    EXPECT_FALSE(Shows("Packs"));
+}
+
+TEST_F(Menus, TheBarracksListOwnedSkinsFirstAndTheirDetailsFollowTheSkinShown) {
+    StartAt(7, [](GameData& save) { SetSkinLevel(save, SkinType::Ninja, 5); });
+    tour.Press("BarracksButton");
+    std::vector<std::string> order;
+    for (const auto& cell : Tour::Find("Melee/Skins/Content")->Children()) order.push_back(cell->name);
+    EXPECT_THAT(order, ElementsAre("Default", "Ninja", "Civil", "AntiRiot", "End"));
+
+    tour.ScrollTo("Melee/Skins/Content/AntiRiot");
+    tour.Press("Melee/Skins/Content/AntiRiot");
+    EXPECT_EQ(TextOf("Details/Panel/Condition"), "In the Defender Pack");
+    EXPECT_FALSE(Shows("Details/Panel/Buy") || Shows("Details/Panel/Master") || Shows("Details/Panel/Progress"));
+    tour.Press("Details/Panel/Close");
+
+    tour.ScrollTo("Melee/Skins/Content/Ninja");
+    tour.Press("Melee/Skins/Content/Ninja");
+    EXPECT_TRUE(Shows("Details/Panel/Master") && Shows("Progress/Bar/Dots/2") && !Shows("Progress/Bar/Dots/3"));
+    EXPECT_EQ(TextOf("Progress/Bar/Current/Label"), "2");
+    tour.Press("Details/Panel/Equip");
+    EXPECT_EQ(BarracksManager::Instance()->GetCurrentSkinType(UnitType::Melee), SkinType::Ninja);
+    tour.Press("Melee/Skins/Content/Ninja");
+    EXPECT_EQ(TextOf("Details/Panel/Equip/Label"), "使用中");
+}
+
+TEST_F(Menus, APreviewSpinsUnderTheFinger) {
+    StartAt(7);
+    tour.Press("BarracksButton");
+    Wait(1);
+    const Ref<Object> pivot = Tour::Find("Melee/Stage/Tilt/Pivot");
+    const Vec3 facing = pivot->Forward();
+    const Vec2 middle = Tour::Find("Melee/Stage")->Get<Rect>()->ScreenArea().Center();
+    tour.player.hand.Drag(middle, middle + Vec2(60, 0));
+    EXPECT_EQ(pivot->ChildCount(), 1);
+    EXPECT_GT(Angle(facing, pivot->Forward()), 20);
+}
+
+TEST_F(Menus, QueuedNewSkinsAreShownOneAfterTheOther) {
+    StartAt(7);
+    const Ref<Screen_Upgrade> home = UIManager::Instance()->Screens().upgradeScreen;
+    const SkinList& skins = BarracksManager::Instance()->GetSkinProgressions(UnitType::Melee);
+    for (int i : {1, 2, 3}) home->NotifySkinProgressionUnlocked(skins.at(i).second);
+    home->TryDisplaySkinPopup();
+    for (int i : {1, 2, 3}) {
+        EXPECT_EQ(TextOf("Unlock_Barracks/Skin"), skins[i].second->uiName);
+        tour.Press("Unlock_Barracks/Continue");
+        Wait(0.5f);
+    }
+    EXPECT_FALSE(Shows("Unlock_Barracks"));
+}
+
+TEST_F(Menus, ClosingTheTierPopupDuringItsSequenceLeavesNoModel) {
+    StartAt(7);
+    BarracksManager::Instance()->TierUpSkin(UnitType::Melee);
+    const Ref<Object> pivot = Tour::Find("TierUp/Stage/Tilt/Pivot");
+    EXPECT_EQ(TextOf("TierUp/Tier/Label"), "Tier 2");
+    Step(2);
+    ASSERT_TRUE(tour.player.hand.Press(Tour::Find("TierUp/Continue")));
+    Wait(2);
+    EXPECT_EQ(pivot->ChildCount(), 0);
+}
+
+TEST_F(Menus, TheStarterPackFollowsTheSecondAndSixthVideoAndTheGiftOnlyTheFirstOffer) {
+    StartAt(7, [](GameData& save) { save.giftTicketAlreadyGiven = false; });
+    for (int video = 1; video <= 6; ++video) {
+        AdsManager::Instance()->AdsCountSinceStart = video;
+        publisher->FinishVideo(true);
+        Wait(0.6f);
+        ASSERT_EQ(Shows("StarterPackOffer"), video == 2 || video == 6) << video;
+        if (!Shows("StarterPackOffer")) continue;
+        EXPECT_THAT(TextOf("StarterPackOffer/Panel/TimeLeft"), StartsWith("Time left: 359 m "));
+        tour.Press("StarterPackOffer/Panel/Close");
+        Wait(0.6f);
+        ASSERT_EQ(Shows("GiftOffer"), video == 2);
+        if (video != 2) continue;
+        tour.Press("GiftOffer/Panel/Buttons/Video");
+        tour.Press("GiftOffer/Panel/Buttons/Collect");
+        regional->FinishVideo(AdResult::Success);
+    }
+    EXPECT_EQ(Save().Tickets(), 1);
+
+    ASSERT_TRUE(Shows("StarterPackButton"));
+    Step(1, 0.25f);
+    for (float seconds = 0; seconds < StarterPackManager::OFFER_SECONDS; seconds += 0.25f) {
+        StarterPackManager::Instance()->UpdateStarterPackTimeLeft();
+    }
+    UIManager::Instance()->DisplayUpgradeScreen();
+    StarterPackManager::Instance()->DisplayStarterPackPopup();
+    EXPECT_FALSE(Shows("StarterPackButton") || Shows("StarterPackOffer"));
+}
+
+}  // namespace
