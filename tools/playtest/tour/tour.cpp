@@ -17,14 +17,8 @@ struct Leg {
 };
 
 constexpr Leg LEGS[] = {
-    {"first_steps", TourFirstSteps},
-    {"home", TourHome},
-    {"new_enemies", TourNewEnemies},
-    {"results", TourResults},
-    {"upgrades", TourUpgrades},
-    {"shop", TourShop},
-    {"barracks", TourBarracks},
-    {"offers", TourOffers},
+    {"first_steps", TourFirstSteps}, {"home", TourHome}, {"new_enemies", TourNewEnemies}, {"results", TourResults},
+    {"upgrades", TourUpgrades},      {"shop", TourShop}, {"barracks", TourBarracks},      {"offers", TourOffers},
 };
 
 constexpr float PATIENCE = 10;  // seconds of real time
@@ -60,7 +54,7 @@ bool Walk(Tour& tour, const Leg& leg) {
 Tour::Tour(Session& session, const Options& options)
     : session(session), player(session, Style::NoUpgrades, options.shots), screenSize(options.width, options.height) {}
 
-void Tour::BootAt(int level, const std::function<void(GameData&)>& adjust) {
+void Tour::PrepareSave(int level, const std::function<void(GameData&)>& adjust) {
     session.world.reset();
     std::filesystem::remove_all(session.dataFolder);
     session.Restart();
@@ -69,6 +63,10 @@ void Tour::BootAt(int level, const std::function<void(GameData&)>& adjust) {
     SaveManager::SaveGame();
     session.Restart();
     Viewport::SetSize(screenSize);
+}
+
+void Tour::BootAt(int level, const std::function<void(GameData&)>& adjust) {
+    PrepareSave(level, adjust);
     session.LoadScene("Boot");
 }
 

@@ -20,6 +20,8 @@ public:
     void StartAt(int level, const std::function<void(GameData&)>& adjust = {});
     /// The same, but stops in the first frame of the boot scene.
     void BootAt(int level, const std::function<void(GameData&)>& adjust = {});
+    /// The same, but stops before any scene is loaded.
+    void PrepareSave(int level, const std::function<void(GameData&)>& adjust = {});
 
     /// Waits until the button can be pressed, and presses it.
     void Press(std::string_view path);
