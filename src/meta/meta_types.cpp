@@ -9,6 +9,9 @@
 #include "meta/offers/gift.h"
 #include "meta/offers/offer_popups.h"
 #include "meta/offers/starter_pack_manager.h"
+#include "meta/powers/nuke.h"
+#include "meta/powers/power_popups.h"
+#include "meta/powers/swat.h"
 #include "meta/shop/free_gems_button.h"
 #include "meta/shop/popup_congratulations.h"
 #include "meta/shop/product_button.h"
@@ -34,6 +37,7 @@ void RegisterMetaTypes(platform::Types& types) {
     types.Add<ShopManager, PurchaseManager, Screen_Shop, ShopButton, ProductButton, FreeGemsButton, HideWhenOwned,
               PopupCongratulations>();
     types.Add<UIUnitUpgradePanel, UIUpgradeButton, UnitUpgradeUI, UnitUpgradeCard>();
+    types.Add<NukeManager, Nuke, NukePopUp, RV_SWAT_Manager, RV_SWAT_Event, RV_SWAT_PopUp>();
     types.Add<StarterPackManager, PopupStarterPack, PopupNoAds, GiftManager, PopupGift>();
     types.Add<UpgradeManager, UpgradePlatform>();
 }

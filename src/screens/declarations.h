@@ -31,11 +31,14 @@ class UIButton;
 
 namespace Vostrel {
 class EnergySlider;
+class NukeManager;
 class PopupInfo;
+class RV_SWAT_Manager;
 class RVButton;
 class SpinWheel;
 class StarterPackButton;
 class UIManager;
 class UISmoothInt;
+class UITutorial;
 class UIUnitShopReforged;
 }  // namespace Vostrel

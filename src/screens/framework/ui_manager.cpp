@@ -4,11 +4,11 @@
 #include "kit/sound/sound_players.h"
 #include "kit/ui/ui_button.h"
 #include "level/flow/level_manager.h"
-#include "meta/skins/barracks_button.h"
 #include "meta/barracks/screen_barracks.h"
 #include "meta/offers/starter_pack_manager.h"
 #include "meta/shop/popup_congratulations.h"
 #include "meta/shop/screen_shop.h"
+#include "meta/skins/barracks_button.h"
 #include "meta/upgrades/ui_unit_upgrade_panel.h"
 #include "platform/camera.h"
 #include "platform/fields.h"
@@ -150,6 +150,8 @@ void UIManager::ScreenHUD_DisplayLevelCompleteScreen() {
 }
 
 Ref<UIUnitUpgradePanel> UIManager::UnitUpgradeUI() const { return _screens.upgradeScreen->_uiUpgradePanel; }
+
+Ref<UITutorial> UIManager::UiTutorialHUD() const { return _screens.hudScreen->tutorialUI; }
 
 Ref<CanvasGroup> UIManager::UiUpgradeTuto() const { return _screens.upgradeScreen->UiUpgradeTutorial; }
 

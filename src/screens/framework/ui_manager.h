@@ -59,6 +59,7 @@ public:
     Ref<UIUnitShopReforged> UnitShopUI() const { return unitShopUI; }
     Ref<UIUnitUpgradePanel> UnitUpgradeUI() const;
     Ref<CanvasGroup> UiUpgradeTuto() const;
+    Ref<UITutorial> UiTutorialHUD() const;
 
     /// Raised before the full home screen is shown.
     static inline Event<> OnUpgradeScreenDisplayed;

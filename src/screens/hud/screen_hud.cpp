@@ -4,9 +4,12 @@
 
 #include "bridge/ovra_manager.h"
 #include "kit/save/save_manager.h"
+#include "meta/powers/nuke.h"
+#include "meta/powers/swat.h"
 #include "platform/fields.h"
 #include "platform/scenes.h"
 #include "platform/ui.h"
+#include "tutorials/phases/ui_tutorial.h"
 
 namespace TRAMELGameKit {
 namespace {
@@ -17,6 +20,9 @@ constexpr float WARNING_SECONDS = 3;
 
 void Screen_HUD::Describe(Fields& f) {
     Screen::Describe(f);
+    f("tutorialUI", tutorialUI).Optional();
+    f("nukeManager", nukeManager).Optional();
+    f("swatManager", swatManager).Optional();
     f("retryButton", retryButton);
     f("jslx", jslx);
     f("nextBtn", nextBtn).Optional();
@@ -27,6 +33,8 @@ void Screen_HUD::Expose(Methods& m) { m("UpgradeClick", this, &Screen_HUD::Upgra
 
 void Screen_HUD::Display() {
     Screen::Display();
+    UpdateSWATToken(0);
+    UpdateNukeToken(0);
     const int level = SaveManager::currentSave().Level();
     SetLevel(level);
     retryButton->SetActive(level != 1);
@@ -37,9 +45,13 @@ void Screen_HUD::Display() {
 
 void Screen_HUD::SetLevel(int level) { levelText->text = fmt::format("关卡{}", level); }
 
-void Screen_HUD::UpdateNukeToken(int) {}
+void Screen_HUD::UpdateNukeToken(int) {
+    if (nukeManager) nukeManager->UpdateToken();
+}
 
-void Screen_HUD::UpdateSWATToken(int) {}
+void Screen_HUD::UpdateSWATToken(int) {
+    if (swatManager) swatManager->UpdateToken();
+}
 
 void Screen_HUD::UpgradeClick() { Scenes::Load("ZQRA_Upgrades", LoadMode::Additive); }
 

@@ -17,7 +17,11 @@ public:
     void UpdateSWATToken(int count);
     void UpgradeClick();
 
+    Ref<UITutorial> tutorialUI;  // optional
+
 private:
+    Ref<NukeManager> nukeManager;  // a scene without powers has neither
+    Ref<RV_SWAT_Manager> swatManager;
     Ref<Object> retryButton;
     Ref<Object> jslx;     // the warning that opens each level
     Ref<Object> nextBtn;  // a test button, for channels without ads

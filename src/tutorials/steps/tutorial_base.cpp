@@ -1,0 +1,69 @@
+#include "tutorials/steps/tutorial_base.h"
+
+#include "level/flow/level_manager.h"
+#include "platform/fields.h"
+#include "tutorials/steps/tutorial_screen.h"
+
+namespace Vostrel {
+
+void TutorialBase::Describe(Fields& f) {
+    f("tutorialStartDelay", tutorialStartDelay).AtLeast(0);
+    f("blocker", blocker).Optional();
+}
+
+void TutorialBase::Started() {
+    BlockRay(false);
+    LevelManager::Instance()->OnLevelStart.Add(this, &TutorialBase::OnLevelStart);
+}
+
+void TutorialBase::Disabled() {
+    if (const auto level = LevelManager::Instance()) level->OnLevelStart.RemoveAll(this);
+}
+
+void TutorialBase::BlockRay(bool blocked) {
+    if (blocker) blocker->SetActive(blocked);
+}
+
+void TutorialBase::StartTutorial() {
+    startDelay.Stop();
+    ForceStop();
+    tutorialStep.clear();
+    InitializeTutorialSteps();
+    IsTutorialRunning = true;
+    startDelay = AfterReal(tutorialStartDelay, [this] {
+        StartRunner();
+        OnTutorialStart();
+    });
+}
+
+void TutorialBase::AddStep(Ref<TutorialScreen> screen, float autocompleteTime, Action onStart, Action onStop) {
+    const auto show = [=] {
+        screen->ShowTutorial(autocompleteTime);
+        if (onStart) onStart();
+    };
+    screen->onTutorialDismissed.Add(&tutorialStep.emplace_back(show, nullptr, std::move(onStop)),
+                                    &TutorialStep::StopStep);
+}
+
+void TutorialBase::StartRunner() { tuto = StartRoutine(RunSteps()); }
+
+Routine TutorialBase::RunSteps() {
+    if (tutorialStep.empty()) co_return;
+    for (std::size_t i = 0; i < tutorialStep.size(); ++i) {
+        currStep = tutorialStep[i];
+        currStep->Notify_StepStarted();
+        while (!currStep->IsStepEnded()) {
+            currStep->UpdateStep();
+            co_await NextFrame();
+        }
+        currStep->Notify_StepEnded();
+    }
+    IsTutorialRunning = false;
+}
+
+void TutorialBase::Tramel(float endValue, float duration) {
+    TramelTween.Kill();
+    TramelTween = Tweens::To(this, Time::Scale, Time::SetScale, endValue, duration).Unscaled();
+}
+
+}  // namespace Vostrel

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/tween.h"
+#include "tutorials/steps/tutorial_step.h"
+
+namespace Vostrel {
+
+class TutorialScreen;
+
+/// Runs a script of steps, one after the other. Its waits and its slow motion are in real time, so it goes on while the
+/// game is frozen.
+class TutorialBase : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    /// Builds a fresh script, and runs it after the start delay.
+    void StartTutorial();
+    /// Stops the runner where it stands.
+    void ForceStop() { tuto.Stop(); }
+    void BlockRay(bool blocked);
+
+    /// Takes the time scale to `endValue`, in place of any earlier request.
+    void Tramel(float endValue, float duration);
+    void ResetTramel(float duration) { Tramel(1, duration); }
+    bool IsInTramel() const { return TramelTween.IsActive(); }
+
+    bool IsTutorialStarted() const { return hasStart; }
+    bool IsTutorialEnded() const { return hasEnd; }
+
+    bool IsTutorialRunning = false;  // from `StartTutorial` to the end of the last step
+
+protected:
+    void Started() override;
+    void Disabled() override;
+    virtual void OnLevelStart() = 0;
+    virtual void InitializeTutorialSteps() = 0;
+    /// The first step has just started.
+    virtual void OnTutorialStart() = 0;
+
+    /// A step that shows the screen, does `onStart`, and ends when the screen is dismissed.
+    void AddStep(Ref<TutorialScreen> screen, float autocompleteTime = 0, Action onStart = {}, Action onStop = {});
+    void StartRunner();
+
+    std::deque<TutorialStep> tutorialStep;
+    Ref<TutorialStep> currStep;
+    RoutineHandle startDelay, tuto;
+    Tween TramelTween;
+
+private:
+    Routine RunSteps();
+
+    float tutorialStartDelay = 0;
+    Ref<Object> blocker;
+    bool hasStart = false, hasEnd = false;
+};
+
+}  // namespace Vostrel
