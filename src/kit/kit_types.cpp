@@ -21,6 +21,8 @@
 #include "kit/tap_games/timed_tap_sequence.h"
 #include "kit/timers/time_manager.h"
 #include "kit/tweeners/tweeners.h"
+#include "kit/ui/ui_button.h"
+#include "kit/ui/ui_sounds.h"
 
 namespace Vostrel {
 
@@ -39,6 +41,7 @@ void RegisterKitTypes(platform::Types& types) {
     types.Add<SkinManager, SkinModules, SkinItemColor, SkinItemCustomParam, SkinItemCustomHDRParam, SkinItemLightColor,
               SkinItemReplaceMaterial, SkinItemReplaceTexture>();
     types.Add<Loader, LevelGenerator>();
+    types.Add<UIButton, ScrollUIButton, UIButton_Sound, UIToggle_Sound, UI_Sound>();
 }
 
 }  // namespace Vostrel
