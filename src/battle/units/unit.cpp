@@ -185,6 +185,14 @@ void Unit::ResetBonuses() {
     healthMod = 0;
 }
 
+void Unit::GrantForThisLife(Ref<UnitBonus> bonus) {
+    const double oldHealthMod = healthMod, oldDamageMod = damageMod;
+    grantedBonuses.emplace_back(bonus)->ApplyBonus(this);
+    healthPoint *= (100 + healthMod) / (100 + oldHealthMod);
+    attackDamage *= (100.0 + damageMod) / (100 + oldDamageMod);
+    SetSpeed(defaultSpeed);
+}
+
 void Unit::Spawn() {
     ResetBonuses();
     for (const Ref<UnitBonus>& bonus : bonuses) {
@@ -286,6 +294,7 @@ void Unit::Despawn(bool giveBackToFactory) {
     rotateTween.Kill();
     Tweens::KillAll(bodyObject);
     ClearAllEffects();
+    for (const Ref<UnitBonus>& bonus : std::exchange(grantedBonuses, {})) bonus->RemoveBonus(this);
     for (const Ref<UnitBonus>& bonus : bonuses) {
         if (bonus->applicationScript == BonusApplicationScript::Unit) bonus->RemoveBonus(this);
     }

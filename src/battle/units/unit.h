@@ -68,6 +68,8 @@ public:
     void Despawn(bool giveBackToFactory);
     void Celebrate();
     void ResetBonuses();
+    /// For a unit that has spawned: its health, damage and speed change at once.
+    void GrantForThisLife(Ref<UnitBonus> bonus);
     /// Finds the template's parts, and gives them the ranges, radius, layer and tag of the settings.
     void ForceValidate();
     void DelayedAction(float delay, Action action) { After(delay, std::move(action)); }
@@ -258,6 +260,7 @@ private:
     Ref<Object> bodyObject;
     std::string layerName;
     int lifeNumber = 0;
+    std::vector<Ref<UnitBonus>> grantedBonuses;
     Vec3 spawnPos;
     Tween spawnTween, rotateTween;
     RoutineHandle celebration;

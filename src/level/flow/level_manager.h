@@ -25,7 +25,7 @@ public:
     virtual void NotifyLevelComplete();
     virtual void NotifyLevelFailed();
     /// The player gives the attempt up, without a reward.
-    void NotifyLevelRetry();
+    virtual void NotifyLevelRetry();
     static void NotifyWillFail() { OnWillFail(); }
 
     void ScreenLevelComplete_NotifyEnd();

@@ -17,12 +17,17 @@ void GameScreens::Describe(Fields& f) {
     f("mapScreen", mapScreen).Optional();
     f("upgradeScreen", upgradeScreen);
     f("hudScreen", hudScreen);
-    f("levelCompletedScreen", levelCompletedScreen);
-    f("levelFailedScreen", levelFailedScreen);
     f("debugRewardedScreen", debugRewardedScreen).Optional();
-    f("popupEnemyScreen", popupEnemyScreen);
     f("shopScreen", shopScreen);
     f("barracksScreen", barracksScreen);
+    if (f.Has("endlessMenu")) {
+        f("endlessMenu", endlessMenu);
+        f("endlessFail", endlessFail);
+    } else {
+        f("levelCompletedScreen", levelCompletedScreen);
+        f("levelFailedScreen", levelFailedScreen);
+        f("popupEnemyScreen", popupEnemyScreen);
+    }
 }
 
 }  // namespace TRAMELGameKit

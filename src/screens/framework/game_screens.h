@@ -23,6 +23,7 @@ struct GameScreens : Screens {
     Ref<Screen_PopupEnemy> popupEnemyScreen;
     Ref<Screen_Shop> shopScreen;
     Ref<Screen_Barracks> barracksScreen;
+    Ref<Screen> endlessMenu, endlessFail;
 };
 
 }  // namespace TRAMELGameKit

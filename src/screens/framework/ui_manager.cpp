@@ -1,5 +1,6 @@
 #include "screens/framework/ui_manager.h"
 
+#include "endless/run/endless_managers.h"
 #include "kit/save/save_manager.h"
 #include "kit/sound/sound_players.h"
 #include "kit/ui/ui_button.h"
@@ -37,6 +38,7 @@ void ShowMetaGame(const Screen_Upgrade& home, bool shown) {
     home.GemPanel()->SetActive(shown);
     home.shopButton->Owner().SetActive(shown);
     home.barracksButton->Owner().SetActive(shown);
+    if (home.endlessButton) home.endlessButton->SetActive(shown);
     if (home.noAdsButton) home.noAdsButton->SetActive(shown && !SaveManager::currentSave().gotNoAds);
 }
 
@@ -121,9 +123,9 @@ void UIManager::DisplayHudAndStartLevel() {
 
 void UIManager::ScreenUpgrade_NotifyOutroEnd() {
     const Ref<Screen_PopupEnemy> introduction = _screens.popupEnemyScreen;
-    if (SavedLevel() == levelToIntroduceStoneThrowers) {
+    if (introduction && SavedLevel() == levelToIntroduceStoneThrowers) {
         introduction->Display(introduction->StoneThrowerDatas());
-    } else if (SavedLevel() == levelToIntroduceMolotovThrowers) {
+    } else if (introduction && SavedLevel() == levelToIntroduceMolotovThrowers) {
         introduction->Display(introduction->MolotovThrowerDatas());
     } else {
         DisplayHudAndStartLevel();
@@ -175,7 +177,7 @@ void UIManager::UpdateEnergy(int value) {
 void UIManager::UpdateCoins(double value) {
     _screens.upgradeScreen->UpdateCoinText(value);
     _screens.shopScreen->UpdateCoinText(value);
-    UnitUpgradeUI()->UpdateButtons(false);
+    if (!EndlessMode::EndlessGameManager::IsEndlessModeActive()) UnitUpgradeUI()->UpdateButtons(false);
     _screens.barracksScreen->UpdateCoinText(value);
 }
 

@@ -7,10 +7,10 @@
 #include "kit/save/save_manager.h"
 #include "kit/timers/time_manager.h"
 #include "kit/ui/ui_button.h"
-#include "meta/skins/barracks_button.h"
 #include "meta/barracks/screen_barracks.h"
 #include "meta/barracks/tier_popups.h"
 #include "meta/shop/screen_shop.h"
+#include "meta/skins/barracks_button.h"
 #include "meta/skins/barracks_manager.h"
 #include "meta/skins/skin_progression.h"
 #include "meta/upgrades/ui_unit_upgrade_panel.h"
@@ -48,6 +48,7 @@ void Screen_Upgrade::Describe(Fields& f) {
     f("settingsButton", settingsButton);
     f("shopButton", shopButton);
     f("barracksButton", barracksButton);
+    f("endlessButton", endlessButton).Optional();
     f("noAdsButton", noAdsButton).Optional();
     f("_starterPackButton", _starterPackButton);
     f("btnGemBonus", btnGemBonus);

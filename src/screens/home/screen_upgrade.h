@@ -62,7 +62,8 @@ public:
     Ref<UIUnitUpgradePanel> _uiUpgradePanel;
     Ref<UIButton> shopButton;
     Ref<BarracksButton> barracksButton;
-    Ref<Object> noAdsButton;  // optional
+    Ref<Object> endlessButton;  // optional
+    Ref<Object> noAdsButton;    // optional
 
 protected:
     void Enabled() override;

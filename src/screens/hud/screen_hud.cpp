@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "bridge/ovra_manager.h"
+#include "endless/run/endless_managers.h"
 #include "kit/save/save_manager.h"
 #include "meta/powers/nuke.h"
 #include "meta/powers/swat.h"
@@ -12,6 +13,8 @@
 #include "tutorials/phases/ui_tutorial.h"
 
 namespace TRAMELGameKit {
+using EndlessMode::EndlessGameManager;
+
 namespace {
 
 constexpr float WARNING_SECONDS = 3;
@@ -35,7 +38,8 @@ void Screen_HUD::Display() {
     Screen::Display();
     UpdateSWATToken(0);
     UpdateNukeToken(0);
-    const int level = SaveManager::currentSave().Level();
+    const Ref<EndlessGameManager> endless = EndlessGameManager::EndlessInstance;
+    const int level = endless ? endless->GetCurrentWave() : SaveManager::currentSave().Level();
     SetLevel(level);
     retryButton->SetActive(level != 1);
     if (nextBtn && OVRAManager::instance()->GetChannel()) nextBtn->SetActive(true);
@@ -43,7 +47,9 @@ void Screen_HUD::Display() {
     After(WARNING_SECONDS, [this] { jslx->SetActive(false); });
 }
 
-void Screen_HUD::SetLevel(int level) { levelText->text = fmt::format("关卡{}", level); }
+void Screen_HUD::SetLevel(int level) {
+    levelText->text = fmt::format("{}{}", EndlessGameManager::IsEndlessModeActive() ? "波次 " : "关卡", level);
+}
 
 void Screen_HUD::UpdateNukeToken(int) {
     if (nukeManager) nukeManager->UpdateToken();
