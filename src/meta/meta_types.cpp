@@ -6,9 +6,12 @@
 #include "meta/barracks/unit_preview.h"
 #include "meta/barracks/unit_skin_button.h"
 #include "meta/barracks/unit_skin_list.h"
+#include "meta/daily/daily_reward.h"
 #include "meta/offers/gift.h"
 #include "meta/offers/offer_popups.h"
 #include "meta/offers/starter_pack_manager.h"
+#include "meta/overview/units_panel.h"
+#include "meta/plane/bonus_plane.h"
 #include "meta/powers/nuke.h"
 #include "meta/powers/power_popups.h"
 #include "meta/powers/swat.h"
@@ -24,6 +27,7 @@
 #include "meta/skins/skin_unlock_condition.h"
 #include "meta/stage/upgrade_manager.h"
 #include "meta/stage/upgrade_platform.h"
+#include "meta/supply/load_out.h"
 #include "meta/upgrades/ui_unit_upgrade_panel.h"
 #include "meta/upgrades/ui_upgrade_button.h"
 
@@ -38,6 +42,9 @@ void RegisterMetaTypes(platform::Types& types) {
               PopupCongratulations>();
     types.Add<UIUnitUpgradePanel, UIUpgradeButton, UnitUpgradeUI, UnitUpgradeCard>();
     types.Add<NukeManager, Nuke, NukePopUp, RV_SWAT_Manager, RV_SWAT_Event, RV_SWAT_PopUp>();
+    types.Add<DailyReward, DailyRewardUI, NotificationManager>();
+    types.Add<RVEvent_PlaneManager, RVEvent_PlaneEvent, IsVisibleEvents, PopUpReward, LoadOutManager, EnergyLoadOut>();
+    types.Add<UIUnitsPanel, UIUnitsPanelTab, UIUnitsPanelSlot>();
     types.Add<StarterPackManager, PopupStarterPack, PopupNoAds, GiftManager, PopupGift>();
     types.Add<UpgradeManager, UpgradePlatform>();
 }

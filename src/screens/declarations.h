@@ -30,8 +30,10 @@ class UIButton;
 }  // namespace TRAMELGameKit
 
 namespace Vostrel {
+class DailyRewardUI;
 class EnergySlider;
 class NukeManager;
+class PopUpReward;
 class PopupInfo;
 class RV_SWAT_Manager;
 class RVButton;

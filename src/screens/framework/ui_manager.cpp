@@ -7,6 +7,7 @@
 #include "level/flow/level_manager.h"
 #include "meta/barracks/screen_barracks.h"
 #include "meta/offers/starter_pack_manager.h"
+#include "meta/plane/pop_up_reward.h"
 #include "meta/shop/popup_congratulations.h"
 #include "meta/shop/screen_shop.h"
 #include "meta/skins/barracks_button.h"
@@ -58,6 +59,7 @@ void UIManager::Describe(Fields& f) {
     f("levelToIntroduceStoneThrowers", levelToIntroduceStoneThrowers);
     f("levelToIntroduceMolotovThrowers", levelToIntroduceMolotovThrowers);
     f("spanwPointFolder", spanwPointFolder);
+    f("popUpReward", popUpReward).Optional();
     f("energySlider", energySlider);
     f("overlayToDisableWhenSreenAreOpened", overlayToDisableWhenSreenAreOpened);
 }
@@ -199,6 +201,11 @@ void UIManager::UpdateSpecialTokens(int count) { _screens.hudScreen->UpdateSWATT
 void UIManager::HideOverlayElements(bool value) { overlayToDisableWhenSreenAreOpened->SetActive(value); }
 
 void UIManager::NotifyDisplayPopup(bool value) { OnPopUpDisplayed(value); }
+
+void UIManager::ShowPopUpReward(const RewardInfo& info) {
+    popUpReward->DisplayReward(info);
+    OnPopUpDisplayed(true);
+}
 
 void UIManager::DisplayCongratulationPopup(const ProductDetail& product, const ProductPackage* package) {
     popupCongrats->DisplayPopup(product, package);

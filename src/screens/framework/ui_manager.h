@@ -13,6 +13,7 @@ class PopupCongratulations;
 class UIUnitUpgradePanel;
 struct ProductDetail;
 struct ProductPackage;
+struct RewardInfo;
 
 /// Switches screens, routes the level flow between them, shows the wallet on their counters and opens the popups that
 /// they share.
@@ -50,6 +51,7 @@ public:
     /// True shows the overlay.
     void HideOverlayElements(bool value);
     void NotifyDisplayPopup(bool value);
+    void ShowPopUpReward(const RewardInfo& info);
     /// `package` is null for a single item.
     void DisplayCongratulationPopup(const ProductDetail& product, const ProductPackage* package = nullptr);
     void DisplayNoGemPopup(bool redirectToShop);
@@ -67,6 +69,7 @@ public:
     Event<bool> OnPopUpDisplayed;
 
     Ref<EnergySlider> energySlider;
+    Ref<PopUpReward> popUpReward;  // in a scene that has the bonus plane
     Ref<Object> spanwPointFolder;  // the parent of the spawn-sign arrows
     Ref<Object> overlayToDisableWhenSreenAreOpened;
     int LevelCurrencyWon = 0;

@@ -9,6 +9,8 @@
 #include "kit/ui/ui_button.h"
 #include "meta/barracks/screen_barracks.h"
 #include "meta/barracks/tier_popups.h"
+#include "meta/daily/daily_reward.h"
+#include "meta/plane/pop_up_reward.h"
 #include "meta/shop/screen_shop.h"
 #include "meta/skins/barracks_button.h"
 #include "meta/skins/barracks_manager.h"
@@ -45,6 +47,7 @@ void Screen_Upgrade::Describe(Fields& f) {
     f("_uiUpgradePanel", _uiUpgradePanel);
     f("filledSliderImgs", filledSliderImgs);
     f("popupSettings", popupSettings);
+    f("popupDailyReward", popupDailyReward).Optional();
     f("settingsButton", settingsButton);
     f("shopButton", shopButton);
     f("barracksButton", barracksButton);
@@ -66,8 +69,10 @@ void Screen_Upgrade::Expose(Methods& m) {
 
 void Screen_Upgrade::Enabled() {
     Screen::Enabled();
-    OVRAManager::instance()->ShowAdBanner();
-    OVRAManager::instance()->OnShowZk();
+    if (const auto reward = UIManager::Instance()->popUpReward; !reward || !reward->IsDisplayed) {
+        OVRAManager::instance()->ShowAdBanner();
+        OVRAManager::instance()->OnShowZk();
+    }
     OVRAManager::instance()->OnTjCustom("app_home_show");
 
     continueButton->OnClick.Add(this, &Screen_Upgrade::ClickPlay);
@@ -126,6 +131,11 @@ void Screen_Upgrade::OnOutroEnd() { UIManager::Instance()->ScreenUpgrade_NotifyO
 void Screen_Upgrade::UnlockUpgrade() {
     continueButton->Owner().SetActive(true);
     upgradeUnlocked = true;
+}
+
+void Screen_Upgrade::ShowDailyRewardPopup(double reward) {
+    OVRAManager::instance()->OnHideZk();
+    popupDailyReward->OpenDailyRewardPopup(reward);
 }
 
 void Screen_Upgrade::UpdateCoinText(double value) { text_softCurrency->Value = value; }

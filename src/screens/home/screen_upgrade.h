@@ -28,6 +28,7 @@ public:
     void OnIntroEnd() { IsWellDisplayed = true; }
     void OnOutroEnd();
     void UnlockUpgrade();
+    void ShowDailyRewardPopup(double reward);
 
     void UpdateCoinText(double value);
     void UpdateGemText(double value);
@@ -74,6 +75,7 @@ private:
     Ref<UISmoothInt> text_softCurrency, text_hardCurrency, text_tickets;  // each a child of its panel
     std::vector<Ref<Object>> filledSliderImgs;                            // a pip for each street of the town
     Ref<Object> popupSettings;
+    Ref<DailyRewardUI> popupDailyReward;
     Ref<UIButton> settingsButton;
     Ref<StarterPackButton> _starterPackButton;
     Ref<UIButton> btnGemBonus, btnTicketBonus;
