@@ -39,6 +39,7 @@ void ShowMetaGame(const Screen_Upgrade& home, bool shown) {
     home.GemPanel()->SetActive(shown);
     home.shopButton->Owner().SetActive(shown);
     home.barracksButton->Owner().SetActive(shown);
+    if (home.welcome) home.welcome->SetActive(!shown);
     if (home.endlessButton) home.endlessButton->SetActive(shown);
     if (home.noAdsButton) home.noAdsButton->SetActive(shown && !SaveManager::currentSave().gotNoAds);
 }

@@ -56,6 +56,7 @@ void Screen_Upgrade::Describe(Fields& f) {
     f("_starterPackButton", _starterPackButton);
     f("btnGemBonus", btnGemBonus);
     f("btnTicketBonus", btnTicketBonus);
+    f("welcome", welcome).Optional();
     f("uILevelUp", uILevelUp);
     f("btnSign", btnSign);
     f("popupSign", popupSign);

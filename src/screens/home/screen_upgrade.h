@@ -63,6 +63,7 @@ public:
     Ref<UIUnitUpgradePanel> _uiUpgradePanel;
     Ref<UIButton> shopButton;
     Ref<BarracksButton> barracksButton;
+    Ref<Object> welcome;        // optional: what the first levels show in place of the upgrades
     Ref<Object> endlessButton;  // optional
     Ref<Object> noAdsButton;    // optional
 

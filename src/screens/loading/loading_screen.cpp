@@ -1,6 +1,7 @@
 #include "screens/loading/loading_screen.h"
 
 #include "platform/fields.h"
+#include "platform/scenes.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 
@@ -22,6 +23,7 @@ void LoadingScreen::Created() {
         Destroy(Owner());
     } else {
         instance = this;
+        Scenes::KeepAcrossLoads(Owner());
     }
 }
 

@@ -5,7 +5,8 @@
 
 namespace Vostrel {
 
-/// The overlay that covers the start of the game. The first one created is `Instance()`; a later one removes itself.
+/// The overlay that covers the start of the game, across scene loads.
+/// The first one created is `Instance()`; a later one removes itself.
 class LoadingScreen : public Component {
 public:
     static Ref<LoadingScreen> Instance() { return instance; }
