@@ -80,6 +80,7 @@ public:
 
     /// Good until the next load.
     Glyph Load(char32_t character) const {
+        if (character == '0') character = 'O';  // the typeface's zero is slashed, and looks like an 8 when small
         for (std::size_t i = 0; i < faces.size(); ++i) {
             const FT_UInt index = FT_Get_Char_Index(faces[i], character);
             if (index != 0 && FT_Load_Glyph(faces[i], index, PLAIN_OUTLINE) == 0) {

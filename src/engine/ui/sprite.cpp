@@ -5,6 +5,7 @@
 #include <locale>
 #include <sstream>
 
+#include "engine/assets/builtin_assets.h"
 #include "platform/fields.h"
 #include "platform/rendering.h"
 
@@ -28,11 +29,9 @@ std::vector<float> RootNumbers(std::string_view svg, std::string_view attribute)
 }
 
 Color PaletteColor(std::string_view name) {
-    Reading reading;
-    Color color;
-    Read(Source{Value::OfText(name), reading}, color);
-    if (!reading.problems.empty()) throw AssetError(fmt::format("the palette has no colour \"{}\"", name));
-    return color;
+    const std::optional<Color> color = engine::ParseColor(name);
+    if (!color) throw AssetError(fmt::format("the palette has no colour \"{}\"", name));
+    return *color;
 }
 
 std::string HexText(Color color) {

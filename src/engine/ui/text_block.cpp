@@ -4,8 +4,8 @@
 #include <bit>
 #include <span>
 
+#include "engine/assets/builtin_assets.h"
 #include "engine/ui/fonts.h"
-#include "platform/fields.h"
 
 namespace engine {
 
@@ -46,10 +46,7 @@ char32_t TakeCharacter(std::string_view& text) {
 
 std::optional<Color> ColorNamed(std::string_view name) {
     if (name.size() > 2 && name.front() == '"') name = name.substr(1, name.size() - 2);
-    Reading reading;
-    Color color;
-    Read(Source{Value::OfText(name), reading}, color);
-    return reading.problems.empty() ? std::optional(color) : std::nullopt;
+    return ParseColor(name);
 }
 
 /// Takes a colour tag off the front, if there is one.
