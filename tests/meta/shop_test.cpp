@@ -74,8 +74,8 @@ TEST_F(Menus, AnUpgradeTakesExactlyItsPriceAndNeverMoreThanThereIs) {
     EXPECT_FALSE(Hand::CanPress(Tour::Find("UpgradePanel/Melee/Buy")));
     EXPECT_EQ(SaveManager::LoadGame().Coins(), 0);
     const auto calls = publisher->TakeCalls();
-    EXPECT_THAT(calls, Contains(fmt::format("Upgrades:Melee:lvl_12 {}", level + 1)));
-    EXPECT_THAT(calls, Contains(testing::EndsWith(fmt::format("Coins {} Upgrade Melee", price))));
+    EXPECT_THAT(calls, Contains(fmt::format("design Upgrades:Melee:lvl_12 {}", level + 1)));
+    EXPECT_THAT(calls, Contains(fmt::format("Sink {} Coins Upgrade Melee", price)));
 }
 
 TEST_F(Menus, AVideoPaysOneUpgradeForEachKindBetweenTwoLevelEnds) {

@@ -1,5 +1,7 @@
 #include "meta/skins/tier_progress.h"
 
+#include <algorithm>
+
 #include "meta/skins/barracks_manager.h"
 #include "platform/number_text.h"
 #include "platform/ui.h"
@@ -11,7 +13,7 @@ TierProgress TierProgress::Of(UnitType unitType, SkinType skinType) {
     const int levelsPerTier = barracks.currentBarracksProfile->skinLevelPerTier;
     const bool maxed = barracks.IsSkinMaxedUp(unitType, skinType);
     return {.shownTier = barracks.GetSkinTier(unitType, skinType) + 1,
-            .litLevels = maxed ? levelsPerTier : barracks.GetSkinLevel(unitType, skinType) % levelsPerTier,
+            .litLevels = maxed ? levelsPerTier : std::max(0, barracks.GetSkinLevel(unitType, skinType)) % levelsPerTier,
             .maxed = maxed};
 }
 

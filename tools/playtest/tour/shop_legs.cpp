@@ -9,7 +9,7 @@ void TourUpgrades(Tour& tour) {
         save.SkinProgressionData[UnitType::Melee][SkinType::Default]._currentSkinLevel = 4;
     });
     tour.Press("UpgradePanel/Barrier/Buy");
-    tour.Show("tier_up", "TierUp", 0.9f);
+    tour.Show("tier_up", "TierUp", 1.3f);
     tour.Press("TierUp/Continue");
     tour.Show("upgrades_for_videos", "UpgradePanel/Melee/Video");
     tour.PlayUntilShown("Unlock_Barracks");
@@ -18,7 +18,7 @@ void TourUpgrades(Tour& tour) {
 }
 
 void TourShop(Tour& tour) {
-    tour.StartAt(7, [](GameData& save) { save.SetGems(15); });
+    tour.StartAt(7);
     tour.Press("ShopButton");
     tour.Show("shop_packs", "Shop");
     tour.Press("Packs/Header/Info");

@@ -105,6 +105,7 @@ void Tour::WatchVideo(std::string_view path) {
     Press(path);
     WaitFor("video");
     Require(session.WaitUntil([] { return !Find("video"); }, PATIENCE), "never ends its video", path);
+    session.Step(2);  // the reward follows the card
 }
 
 void Tour::ScrollTo(std::string_view path) {
