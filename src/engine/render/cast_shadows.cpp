@@ -11,12 +11,12 @@ namespace {
 using Polygon = std::vector<Vec2>;
 
 // In metres.
-constexpr float TOLERANCE = 0.025f;
+constexpr float TOLERANCE = 0.012f;
 constexpr float SMALLEST_PIECE = 0.25f;
 constexpr float LEAST_HEIGHT = 0.08f;
 constexpr float LEAST_OVERHANG = 0.08f;
 
-constexpr Color SHADOW_COLOR{0.1f, 0.12f, 0.36f};
+constexpr Color SHADOW_COLOR{0.13f, 0.16f, 0.52f};
 
 float Turn(Vec2 from, Vec2 to, Vec2 point) {
     return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);

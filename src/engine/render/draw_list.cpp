@@ -74,7 +74,8 @@ void DrawList::AddModel(const Model& model, const Mat4& placement, const Pose& p
     const Bounds bounds = model.LocalBounds();
     const Vec3 center = placement * Vec4(bounds.Center(), 1);
     // The middle of something as long as a street says little about how near the rest of it is.
-    const float density = std::min(view.PixelsPerMetre(center) * scale, 8 * view.pixels.y / glm::length(bounds.Size()));
+    const float mostDensity = 2.5f * std::max(view.pixels.x, view.pixels.y) / glm::length(bounds.Size());
+    const float density = std::min(view.PixelsPerMetre(center) * scale, mostDensity);
     const int detail = std::clamp(RoundToInt(std::log2(density / COARSEST_PIXELS_PER_METRE)), 0, FINEST_DETAIL);
     figures.push_back({&model, detail, placement, pose, finish});
 }

@@ -130,7 +130,8 @@ void Painter::DrawWorld() {
     for (const DrawList& list : lists) PreparePictures(list);
     BeginCorner(Viewport::Size(), camera ? camera->background.WithAlpha(1) : NO_CAMERA);
     if (!camera) return;
-    Paint(lists.front(), Sky::CurrentMaterial().Pointer());
+    const bool seesSky = camera->ViewportRay({0.5f, 1}).direction.y >= 0;
+    Paint(lists.front(), seesSky ? Sky::CurrentMaterial().Pointer() : nullptr);
     if (camera->keepsDepth) KeepDepth();
     for (DrawList& list : std::span(lists).subspan(1)) {
         if (list.figures.empty() && list.sheets.empty()) continue;

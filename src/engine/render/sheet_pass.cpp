@@ -9,7 +9,7 @@ namespace {
 
 using Corner = DrawList::Corner;
 
-constexpr int STAMP_PIXELS = 96;
+constexpr int STAMP_PIXELS = 128;  // a power of two like the sprites, so the driver needs one variant
 constexpr int SPRITE_PIXELS = 256;
 
 constexpr std::string_view VERTEX_SHADER = R"(
