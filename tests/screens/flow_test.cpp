@@ -4,6 +4,7 @@
 #include "level/flow/game_manager.h"
 #include "level/flow/level_manager.h"
 #include "meta/skins/barracks_manager.h"
+#include "meta/skins/skin_progression.h"
 #include "platform/audio.h"
 #include "platform/run_state.h"
 #include "platform/storage.h"
@@ -15,10 +16,12 @@
 #include "screens/home/popup_sign.h"
 #include "screens/home/screen_upgrade.h"
 #include "screens/hud/energy_slider.h"
+#include "screens/hud/spawn_sign_ui.h"
 #include "screens/hud/ui_unit_shop_reforged.h"
 #include "screens/rating/rating_manager.h"
 #include "screens/rating/rating_popup.h"
 #include "screens/results/spin_wheel.h"
+#include "screens/widgets/ui_level_slider.h"
 #include "support/fake_services.h"
 #include "support/test_world.h"
 
@@ -164,6 +167,7 @@ TEST_F(ScreenFlow, AClaimPaysTheSectorOfTheClickOnce) {
     EXPECT_EQ(SaveManager::LoadGame().Coins(), reward * 3);
     EXPECT_EQ(Save().Gems(), 3);
     EXPECT_TRUE(claim->IsInteractable());
+    EXPECT_THAT(publisher->TakeCalls(), Contains("Source 2 Gems SpinWheel RV Level : 6").Times(1));
 }
 
 TEST_F(ScreenFlow, WithoutAVideoALossLeavesOnlyNoThanks) {
@@ -312,6 +316,39 @@ TEST_F(ScreenFlow, TheUnitBarOffersWhatTheEnergyCovers) {
     const Ref<Sprite> firstTier = icon->sprite;
     BarracksManager::Instance()->TierUpSkin(UnitType::Melee);
     EXPECT_NE(icon->sprite, firstTier);
+}
+
+TEST_F(ScreenFlow, TheTierStripShortensTowardTheLastTier) {
+    StartAt(6);
+    BarracksManager::Instance()->LevelUpSkin(UnitType::Melee);
+    const auto& tiers = BarracksManager::Instance()->GetCurrentSkinProgression(UnitType::Melee)->unitTierDatas;
+    const Ref<Object> strip = Instantiate(Assets::Load<Template>("templates/meta/parts/tier_strip"));
+    const std::vector<std::string> layouts[] = {{"Current"},
+                                                {"Current", "ToLast", "ToLast/1", "Last"},
+                                                {"Current", "ToNext", "ToNext/1", "Next", "ToLast", "Last"},
+                                                {"Current", "ToNext", "ToNext/1", "Next", "Gap", "Last"}};
+    for (std::size_t left = 0; left < std::size(layouts); ++left) {
+        strip->Get<UILevelSlider>()->Init(tiers.at(tiers.size() - 1 - left));
+        std::vector<std::string> shown;
+        for (auto part : {"Current", "ToNext", "ToNext/1", "ToNext/2", "Next", "ToLast", "ToLast/1", "Gap", "Last"}) {
+            if (strip->Find(part)->IsActiveInScene()) shown.emplace_back(part);
+        }
+        EXPECT_EQ(shown, layouts[left]);
+    }
+}
+
+TEST_F(ScreenFlow, AnArrowStaysOnTheScreenUntilTheLevelEnds) {
+    StartAt(6);
+    Play();
+    Make(R"({"position": [500, 0, 0], "SpawnSignArrow": {"UIArrowPrefab": "templates/ui/badge"}})")
+        ->Get<SpawnSignUI>()
+        ->Display();
+    const Ref<Object> arrow = Tour::Find("SpawnArrows")->Child(0);
+    Wait(0.5f);
+    EXPECT_NEAR(arrow->Get<Rect>()->ScreenArea().Center().x, 0.8 * 540, 1);
+    Level().NotifyLevelRetry();
+    Wait(0.5f);
+    EXPECT_FALSE(arrow);
 }
 
 TEST_F(ScreenFlow, AFloatingTextRisesAndGoesBackToItsPool) {

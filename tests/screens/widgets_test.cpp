@@ -1,5 +1,9 @@
+#include "platform/particles.h"
+#include "platform/rendering.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "screens/effects/particle_magnet.h"
+#include "screens/effects/thunder_light.h"
 #include "screens/effects/ui_image_fill_tweener.h"
 #include "screens/framework/ui_smooth_int.h"
 #include "screens/hud/juicy_slider.h"
@@ -102,6 +106,33 @@ TEST_F(Widgets, AJuicySliderEasesToItsClampedTarget) {
     Wait(0.6f);
     EXPECT_EQ(bar->Get<Slider>()->Value(), 3);
     EXPECT_FALSE(juicy->IsValueChanging);
+}
+
+TEST_F(Widgets, ThunderFlashesUntilItIsStopped) {
+    const Ref<Object> sun = Make(R"({"Light": {}, "ThunderLight": {"mainLight": ".", "minThunderIntensity": 2,
+        "maxThunderIntensity": 3, "minThunderFrequency": 0.5, "maxThunderFrequency": 1}})");
+    const auto flashes = [&] { return WaitUntil([&] { return sun->Get<Light>()->intensity > 1.1f; }, 2); };
+    EXPECT_TRUE(flashes());
+    Wait(0.2f);
+    EXPECT_FLOAT_EQ(sun->Get<Light>()->intensity, 1);
+    EXPECT_TRUE(flashes());
+    sun->Get<ThunderLight>()->StopThunder();
+    Wait(0.2f);
+    EXPECT_FALSE(flashes());
+}
+
+TEST_F(Widgets, AMagnetBurstsAndThenReachesOut) {
+    const Ref<Object> object = Make(R"({"ParticleEffect": {"playOnEnable": false, "life": 5}, "ForceField": {},
+        "ParticleMagnet": {"forceField": "."}})");
+    const Ref<ParticleMagnet> magnet = object->Get<ParticleMagnet>();
+    magnet->StartParticleSystem(7);
+    magnet->TriggerMagnet();
+    Wait(0.4f);
+    EXPECT_EQ(object->Get<ParticleEffect>()->ParticleCount(), 7);
+    EXPECT_EQ(object->Get<ForceField>()->endRange, 30);
+    magnet->StopParticleSystem();
+    EXPECT_EQ(object->Get<ParticleEffect>()->ParticleCount(), 0);
+    EXPECT_EQ(object->Get<ForceField>()->endRange, 0);
 }
 
 TEST_F(Widgets, APingPongFillReportsEveryRise) {
