@@ -6,6 +6,7 @@
 #include "meta/skins/barracks_manager.h"
 #include "meta/skins/skin_progression.h"
 #include "platform/audio.h"
+#include "platform/camera.h"
 #include "platform/run_state.h"
 #include "platform/storage.h"
 #include "platform/time.h"
@@ -340,9 +341,9 @@ TEST_F(ScreenFlow, TheTierStripShortensTowardTheLastTier) {
 TEST_F(ScreenFlow, AnArrowStaysOnTheScreenUntilTheLevelEnds) {
     StartAt(6);
     Play();
-    Make(R"({"position": [500, 0, 0], "SpawnSignArrow": {"UIArrowPrefab": "templates/ui/badge"}})")
-        ->Get<SpawnSignUI>()
-        ->Display();
+    const Ref<Object> source = Make(R"({"SpawnSignArrow": {"UIArrowPrefab": "templates/ui/badge"}})");
+    source->SetPosition(Camera::Main()->ViewportToWorld({2, 0.5f, 20}));
+    source->Get<SpawnSignUI>()->Display();
     const Ref<Object> arrow = Tour::Find("SpawnArrows")->Child(0);
     Wait(0.5f);
     EXPECT_NEAR(arrow->Get<Rect>()->ScreenArea().Center().x, 0.8 * 540, 1);
