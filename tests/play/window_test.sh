@@ -63,8 +63,8 @@ eventually "the button does not respond" shows 600 600 00ff00
 # In a wide window the picture is 450 x 600, in the middle.
 window=$(xdotool search --name '^Ombrevale$')
 xdotool windowmove "$window" 0 0 windowsize "$window" 1000 600
-eventually "the picture does not follow the window" shows 285 20 00ff00
-shows 265 20 00ff00 && fail "the picture is not pillar-boxed"
+eventually "the picture is not pillar-boxed" shows 735 20 121429
+eventually "the picture does not follow the window" shows 715 20 00ff00
 click 406 450
 eventually "the button does not respond after resizing" shows 500 300 ff0000
 
