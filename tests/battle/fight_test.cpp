@@ -4,6 +4,9 @@
 #include "battle/arena.h"
 #include "battle/data/unit_helper.h"
 #include "meta/skins/barracks_manager.h"
+#include "platform/navigation.h"
+#include "platform/physics.h"
+#include "platform/random.h"
 #include "platform/time.h"
 
 namespace Vostrel {
@@ -71,6 +74,27 @@ TEST_F(Fight, ALoneEnemyGetsThroughWallAfterWallAtQuadrupleSpeed) {
     for (const float z : {9.0f, 6.0f, 5.0f}) ClosedWall(z);
     Put(PROTESTER, 3, 20);
     EXPECT_EQ(PlayOut(), 1);
+}
+
+TEST_F(Fight, NobodyStallsWhereASlantedWallMeetsAnObstacle) {
+    Time::SetScale(4);
+    Make(
+        R"({"layer": "Obstacle", "position": [-0.5, 0, 9], "rotation": [0, 25, 0], "BoxCollider": {"size": [2, 3, 5]}})",
+        Scenes::FindObject("Street"));
+    Scenes::Find<NavSurface>()->Build();
+    Generator dice(7);
+    const auto draw = [](const char* name, float x, float z) {
+        if (Physics::OverlapSphere({x, 0, z}, 0.3f, Layer::Obstacle).empty()) Put(name, x, z);
+    };
+    for (int round = 0; round < 24; ++round) {
+        const float z = dice.Range(5.0f, 13.0f), slant = dice.Range(-0.3f, 0.3f), left = dice.Range(-4.4f, -4.0f);
+        for (float x = left; x < 4.5f; x += 1.2f) draw(BARRIER, x, z + slant * x);
+        draw(round % 2 == 0 ? POLICE : TRUCK, dice.Range(-4.0f, 4.0f), z - 2.5f);
+        const char* enemy = std::array{PROTESTER, "UnitBrawler", "UnitStoneThrower"}[round % 3];
+        Put(enemy, dice.Range(-4.0f, 4.0f), 22, 12);
+        EXPECT_GE(PlayOut(), 0) << "round " << round;
+        UnitFactory::OnLevelStop();
+    }
 }
 
 TEST_F(Fight, PoliceBehindAWallStrikeOverIt) {

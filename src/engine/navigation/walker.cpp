@@ -19,6 +19,9 @@ constexpr float QUEUE_GAP = 0.1f;  // between two bodies
 constexpr float RESTING_SLACK = 0.2f;
 /// A cut-off walker looks ahead again this often, since what it saw first may have been a house.
 constexpr float REPLAN_SECONDS = 0.5f;
+/// Two at a narrow gap can block each other for ever. Getting no further than this in that time is a jam.
+constexpr float JAM_DISTANCE = 0.25f;
+constexpr float JAM_SECONDS = 2;
 
 float FlatDistance(Vec3 a, Vec3 b) { return glm::length(Flattened(a - b)); }
 void Store(float* xyz, Vec3 value) { std::copy_n(&value.x, 3, xyz); }
@@ -108,6 +111,7 @@ void Walker::MeshChanged() {
 }
 
 void Walker::Plan(float seconds) {
+    WatchProgress(seconds);
     sincePlan += seconds;
     if (status == PathStatus::Partial && !resting && !agent.stopped && sincePlan > REPLAN_SECONDS) needsPlan = true;
     if (!std::exchange(needsPlan, false) || !destination) return;
@@ -138,9 +142,28 @@ void Walker::Steer() {
         member.params.maxSpeed = 0;
         member.params.maxAcceleration *= 4;
         member.params.updateFlags = 0;
+    } else if (squeezing) {
+        member.params.radius /= 4;
+        member.params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
     } else if (member.nneis == 0 || remaining < 2 * agent.radius) {
         member.params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;  // it would only shy away from the walls
     }
+}
+
+void Walker::WatchProgress(float seconds) {
+    watchedFor += seconds;
+    if (watchedFor < JAM_SECONDS) return;
+    watchedFor = 0;
+    const bool gotNowhere = FlatDistance(std::exchange(watchedFrom, Position()), Position()) < JAM_DISTANCE;
+    squeezing = gotNowhere && Member().params.maxSpeed > 0 && !IsBesideStopped();
+}
+
+bool Walker::IsBesideStopped() const {
+    const dtCrowdAgent& member = Member();
+    return std::any_of(member.neis, member.neis + member.nneis, [this](const dtCrowdNeighbour& neighbour) {
+        const Walker* other = crowd->WalkerIn(neighbour.idx);
+        return other && (other->agent.stopped || other->resting);
+    });
 }
 
 bool Walker::HasArrived() const {

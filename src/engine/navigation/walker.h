@@ -37,6 +37,8 @@ private:
     Vec3 Heading() const;
     void Leave();
     void StandAt(MeshPoint point);
+    void WatchProgress(float seconds);
+    bool IsBesideStopped() const;
     bool HasArrived() const;
     bool IsQueuing() const;
     bool WaitsFor(const Walker& other) const;
@@ -54,6 +56,10 @@ private:
     float sincePlan = 0;
     float remaining = 0;   // straight to the path's end
     bool resting = false;  // there, or behind others who are
+
+    Vec3 watchedFrom;
+    float watchedFor = 0;
+    bool squeezing = false;  // jammed with other walkers, so it makes itself thin for a while
 };
 
 }  // namespace engine
