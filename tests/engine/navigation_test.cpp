@@ -7,6 +7,7 @@
 #include "platform/time.h"
 #include "support/test_world.h"
 
+namespace platform {
 namespace {
 
 const Vec3 FINISH{0, 0, -18};
@@ -284,3 +285,4 @@ TEST_F(NavigationTest, TheSameOrdersGiveTheSameMarch) {
 }
 
 }  // namespace
+}  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "support/test_world.h"
 
+namespace platform {
 namespace {
 
 using testing::ElementsAre;
@@ -235,3 +236,4 @@ TEST_F(PhysicsTest, JointsHoldAFallingChainTogetherWithinTheirLimits) {
 }
 
 }  // namespace
+}  // namespace platform
