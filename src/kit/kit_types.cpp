@@ -23,6 +23,17 @@
 #include "kit/tweeners/tweeners.h"
 #include "kit/ui/ui_button.h"
 #include "kit/ui/ui_sounds.h"
+#include "kit/character/character_body.h"
+#include "kit/character/character_death.h"
+#include "kit/character/finish_line.h"
+#include "kit/flow/game_behaviour.h"
+#include "kit/followers/followers.h"
+#include "kit/input/horizontal_input.h"
+#include "kit/scene/camera_helpers.h"
+#include "kit/scene/fx_manager.h"
+#include "kit/scene/path.h"
+#include "kit/scene/scene_helpers.h"
+#include "kit/triggers/contact_relays.h"
 
 namespace Vostrel {
 
@@ -42,6 +53,14 @@ void RegisterKitTypes(platform::Types& types) {
               SkinItemReplaceMaterial, SkinItemReplaceTexture>();
     types.Add<Loader, LevelGenerator>();
     types.Add<UIButton, ScrollUIButton, UIButton_Sound, UIToggle_Sound, UI_Sound>();
+    types.Add<GameBehaviour, DustMote, GameManagerBase, UIManagerBase, LevelManagerBase>();
+    types.Add<FXManager, FXSpawner, PlayFXOnCollision, EnableRandomChild, Comments, Gizmos_ShowInSceneView, PathNode>();
+    types.AddAs<TRAMELGameKit::Path>("TRAMELGameKit.Path");
+    types.Add<AddUICameraInStack, CameraSettings, SOCameraSettings, CameraDepthMode>();
+    types.Add<Input_DeltaSwipeX, Input_DeltaSwipeX_old, Input_HorizontalStick>();
+    types.Add<Trigger, SphereTrigger, CollisionCheck, CollisionTrigger>();
+    types.Add<FollowTarget, FollowTargetRotation, FollowCameraRotation, RotateOverTime>();
+    types.Add<CharacterBase, Character, CharacterBody, CharacterModel, CharacterDeath, CharacterEndSequenceBase, AssignRandomColorAtStart, DisableRootMotionOnEnter, FinishLine, FinishLineTrigger>();
 }
 
 }  // namespace Vostrel

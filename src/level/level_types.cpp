@@ -19,6 +19,10 @@
 #include "level/waves/spawn_settings.h"
 #include "level/waves/spawn_signs.h"
 #include "level/waves/spawner.h"
+#include "level/placement/placement_helpers.h"
+#include "level/props/cannon.h"
+#include "level/props/projectile_prediction.h"
+#include "level/props/thrown_props.h"
 
 namespace Vostrel {
 
@@ -35,6 +39,8 @@ void RegisterLevelTypes(Types& types) {
     types.Add<TownProfilSO, PrefabList, PatternSelector, GroundPattern, ObstaclePattern, ProceduralSpawner>();
     types.Add<MainCharacter, MainCharacterInput, UnitSelector, DrawController>();
     types.Add<Sequence, SequenceStart, EndScoreSequence>();
+    types.Add<MainCharacterWeaponController, MainCharacterProjectilePrediction, MainCharacterRotationController, CannonBumb, Crate, Dice>();
+    types.Add<MapGenerator, UnitSpawner, TankSpawner, CursorHelper>();
 }
 
 }  // namespace Vostrel

@@ -35,6 +35,8 @@ bool MouseWentUp();
 float WheelTurn();
 
 bool BackWentDown();
+/// A letter key, given in lower case.
+bool KeyWentDown(char letter);
 
 }  // namespace Input
 

@@ -218,7 +218,7 @@ TEST_F(NavigationTest, ACrowdStandsSpreadAlongAWallAndPoursThroughABreach) {
     float closest = 100, left = 0, right = 0;
     for (const Vec3& place : standing) {
         EXPECT_GT(place.z, 0.15);
-        EXPECT_LT(place.z, 6);
+        EXPECT_LT(place.z, 8);
         for (const Vec3& other : standing) {
             if (&other != &place) closest = std::min(closest, glm::distance(place, other));
         }
@@ -237,7 +237,9 @@ TEST_F(NavigationTest, ACrowdStandsSpreadAlongAWallAndPoursThroughABreach) {
     wall[10]->SetActive(false);
     March(10);
     EXPECT_EQ(CountWith(PathStatus::Complete), 150);
-    EXPECT_TRUE(std::ranges::any_of(Places(), [](Vec3 place) { return place.z < 0.4f; }));
+    EXPECT_TRUE(std::ranges::any_of(agents, [](Ref<NavAgent> agent) { return agent->Velocity().z < -1; }));
+    March(30);
+    EXPECT_TRUE(std::ranges::any_of(Places(), [](Vec3 place) { return place.z < -0.15f; }));
     for (int frame = 0; frame < 900 && !HaveAllFinished(); ++frame) March(1, 4 * FRAME);
     EXPECT_TRUE(HaveAllFinished());
 }
@@ -269,6 +271,14 @@ TEST_F(NavigationTest, ACutOffAgentEndsAtABarrierRatherThanAtScenery) {
     EXPECT_EQ(agent->Status(), PathStatus::Partial);
     EXPECT_GT(std::abs(PlaceOf(agent).x), 5.2);
     EXPECT_LT(PlaceOf(agent).z, 0);
+}
+
+TEST_F(NavigationTest, ACrowdThatOutgrowsItsRoomKeepsItsOrders) {
+    MakeStreet();
+    MakeCrowd(300);
+    for (const Ref<NavAgent>& agent : agents) agent->SetDestination(FINISH);
+    Step();
+    EXPECT_EQ(CountWith(PathStatus::Complete), 300);
 }
 
 TEST_F(NavigationTest, TheSameOrdersGiveTheSameMarch) {

@@ -1,7 +1,6 @@
 #include <set>
 
 #include "battle/units/unit.h"
-#include "engine/render/screenshot.h"
 #include "level/placement/placement_helpers.h"
 #include "level/props/cannon.h"
 #include "level/props/thrown_props.h"
@@ -36,7 +35,6 @@ TEST_F(Props, ACrateLandsWhereItsLinePredicted) {
         const Vec3 predicted = line->points.back();
         EXPECT_GT(predicted.z, 3);
         EXPECT_LT(glm::distance(marker->Position(), predicted), 0.11);
-        if (pull > 1) { engine::OffscreenRenderer r; Step(); r.Save("/tmp/physics/cannon.png"); } //SHOT
 
         Vec3 landed;
         crate->onStopMoving.Add(this, [&] { landed = crate->Owner().Position(); });

@@ -23,6 +23,7 @@ void InputState::Step() {
     }
     mouseHovered = backWentDown = false;
     wheelTurn = 0;
+    letterPressed = 0;
     while (!queue.empty() && Take(queue.front())) queue.pop_front();
     if (!touches.empty()) mousePosition = touches.front().position;
 }
@@ -34,6 +35,10 @@ bool InputState::Take(const RawEvent& event) {
             return true;
         case Kind::Back:
             return !std::exchange(backWentDown, true);
+        case Kind::Key:
+            if (letterPressed) return false;
+            letterPressed = event.letter;
+            return true;
         case Kind::Cancel:
             return CancelTouches();
         default:
@@ -77,6 +82,7 @@ void InputFeed::Move(Vec2 point, int finger) { State().queue.push_back({Kind::Mo
 void InputFeed::Release(Vec2 point, int finger) { State().queue.push_back({Kind::Release, finger, point}); }
 void InputFeed::TurnWheel(float notches) { State().queue.push_back({Kind::Wheel, 0, {0, notches}}); }
 void InputFeed::PressBack() { State().queue.push_back({Kind::Back}); }
+void InputFeed::PressKey(char letter) { State().queue.push_back({.kind = Kind::Key, .letter = letter}); }
 void InputFeed::CancelAll() { State().queue.push_back({Kind::Cancel}); }
 void InputFeed::SetTouchSupported(bool supported) { State().touchSupported = supported; }
 bool InputFeed::IsDrained() { return State().queue.empty(); }
@@ -99,5 +105,6 @@ bool MouseWentUp() { return FirstTouch() && HasEnded(*FirstTouch()); }
 float WheelTurn() { return State().wheelTurn; }
 
 bool BackWentDown() { return State().backWentDown; }
+bool KeyWentDown(char letter) { return State().letterPressed == letter; }
 
 }  // namespace platform::Input

@@ -16,6 +16,7 @@ void Move(Vec2 point, int finger = MOUSE_FINGER);
 void Release(Vec2 point, int finger = MOUSE_FINGER);
 void TurnWheel(float notches);
 void PressBack();
+void PressKey(char letter);
 /// Ends every press without a click, as when the window loses focus.
 void CancelAll();
 void SetTouchSupported(bool supported);

@@ -12,11 +12,12 @@ namespace engine {
 class InputState : public System {
 public:
     struct RawEvent {
-        enum class Kind { Press, Move, Release, Wheel, Back, Cancel };
+        enum class Kind { Press, Move, Release, Wheel, Back, Key, Cancel };
 
         Kind kind;
         int finger = 0;
         Vec2 point;  // a wheel's turn is its y
+        char letter = 0;
     };
 
     InputState() : System(Phase::Input) {}
@@ -28,6 +29,7 @@ public:
     bool mouseHovered = false;  // it moved in this frame without being pressed
     float wheelTurn = 0;
     bool backWentDown = false;
+    char letterPressed = 0;
     bool touchSupported = false;
 
 private:

@@ -6,8 +6,8 @@ namespace engine {
 
 using namespace navigation_settings;
 
-Crowd::Crowd(WalkableGround& ground, WalkMesh& mesh) : ground(ground), mesh(mesh) {
-    agents.init(MAX_AGENTS, USUAL_RADIUS, &mesh.Polygons());
+Crowd::Crowd(WalkableGround& ground, WalkMesh& mesh, int capacity) : ground(ground), mesh(mesh) {
+    agents.init(capacity, USUAL_RADIUS, &mesh.Polygons());
     const dtObstacleAvoidanceParams avoidance = Avoidance(*agents.getObstacleAvoidanceParams(0));
     agents.setObstacleAvoidanceParams(0, &avoidance);
 }

@@ -11,7 +11,9 @@ inline constexpr int MAX_HOLES = 2048;
 inline constexpr int SEARCH_NODES = 4096;
 inline constexpr int MAX_PATH = 255;  // polygons; a crowd's corridor takes no more
 
-inline constexpr int MAX_AGENTS = 2048;  // on one surface
+/// A crowd takes its memory at once, so it starts small and is replaced by a larger one when it is full.
+inline constexpr int FIRST_CROWD_CAPACITY = 256;
+inline constexpr int MAX_AGENTS = 4096;  // on one surface
 /// Sizes the crowd's neighbour grid. With wider cells an agent misses its nearest neighbours, and agents stack.
 inline constexpr float USUAL_RADIUS = 0.25f;
 inline constexpr float LONGEST_STEP = 0.07f;

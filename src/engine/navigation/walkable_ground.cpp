@@ -62,7 +62,11 @@ void WalkableGround::Carve() {
 
 Crowd& WalkableGround::OpenCrowd() {
     WalkMesh& current = Mesh();
-    if (!crowd) crowd = std::make_unique<Crowd>(*this, current);
+    if (crowd && crowd->IsFull() && crowdCapacity < navigation_settings::MAX_AGENTS) {
+        crowdCapacity *= 4;
+        crowd.reset();
+    }
+    if (!crowd) crowd = std::make_unique<Crowd>(*this, current, crowdCapacity);
     return *crowd;
 }
 

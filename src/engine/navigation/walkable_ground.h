@@ -25,6 +25,7 @@ public:
 
     /// Bakes a mesh that was put off.
     WalkMesh& Mesh();
+    /// With room for one more, if that can be had.
     Crowd& OpenCrowd();
     Crowd* CrowdIfAny() const { return crowd.get(); }
 
@@ -40,6 +41,7 @@ private:
     std::optional<Blueprint> putOff;
     std::unique_ptr<WalkMesh> mesh, unfinished;
     std::unique_ptr<Crowd> crowd;
+    int crowdCapacity = navigation_settings::FIRST_CROWD_CAPACITY;
     std::vector<Action> waiting;
     int carvedVersion = -1;
     std::uint32_t carvedPlacement = 0;

@@ -122,6 +122,7 @@ private:
     static void TakeKey(const SDL_KeyboardEvent& event) {
         const SDL_Keycode key = event.keysym.sym;
         if (!event.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) InputFeed::PressBack();
+        if (!event.repeat && key >= SDLK_a && key <= SDLK_z) InputFeed::PressKey(static_cast<char>(key));
     }
 
     void SetFocused(bool value) {

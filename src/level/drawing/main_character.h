@@ -6,6 +6,7 @@ namespace Vostrel {
 
 class DrawController;
 class MainCharacterInput;
+class MainCharacterRotationController;
 class UnitSelector;
 
 /// The player's hand: ties the input, the selected unit and the drawing together.
@@ -16,6 +17,7 @@ public:
     Ref<MainCharacterInput> mainCharacterInput;
     Ref<UnitSelector> unitSelector;
     Ref<DrawController> drawController;
+    Ref<MainCharacterRotationController> rotationController;
 };
 
 }  // namespace Vostrel
