@@ -16,7 +16,7 @@ namespace playtest {
 namespace {
 
 /// The names of the objects that lead on from a popup or screen, the most wanted first.
-constexpr std::array<std::string_view, 7> WAYS_ON{"Collect", "Continue", "NoThanks", "Equip", "Ok", "Close", "Back"};
+constexpr std::array<std::string_view, 8> WAYS_ON{"Collect", "Continue", "NoThanks", "Later", "Equip", "Ok", "Close", "Back"};
 
 Ref<Screen_Upgrade> Home() { return UIManager::Instance()->Screens().upgradeScreen; }
 
