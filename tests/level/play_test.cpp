@@ -2,6 +2,7 @@
 #include "battle/data/unit_tier_data.h"
 #include "battle/units/unit.h"
 #include "engine/input/input_feed.h"
+#include "kit/flow/sequence.h"
 #include "kit/save/save_manager.h"
 #include "level/drawing/main_character.h"
 #include "level/drawing/unit_selector.h"
@@ -16,11 +17,13 @@
 #include "level/waves/spawn_settings.h"
 #include "level/waves/spawn_signs.h"
 #include "level/waves/spawner.h"
+#include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/navigation.h"
 #include "platform/time.h"
 #include "playtest/player.h"
 #include "playtest/tactics.h"
+#include "playtest/tour/tour.h"
 #include "support/test_world.h"
 #include "tutorials/levels/force_retry_tutorial.h"
 
@@ -49,9 +52,9 @@ Vec2 OnScreen(float across, float ahead) {
 class LevelPlay : public TestWorld {
 public:
     void OpenAt(int level) {
-        SaveManager::LoadGame().SetLevel(level);
+        playtest::MakeVeteran(SaveManager::LoadGame(), level);
         SaveManager::SaveGame();
-        LoadScene("Game");
+        ASSERT_TRUE(player.Launch());
     }
 
     void Play() { ASSERT_TRUE(player.PlayUntil([] { return Level().IsLevelStarted; }, 20)); }
@@ -315,8 +318,43 @@ TEST_F(LevelPlay, TimeSpeedsUpWhileThePlayerCanOnlyWatch) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(LevelPlay, TheCrowdIsHeardUntilItsLastMemberFalls) {
+    PlayCohort(4, {4, 1});
+    const auto crowd = Town().CurrentLevel->Owner().GetInChildren<AudioSource>();
+    Wait(3.5f);
+    const float fullVolume = crowd->volume;
+    for (int i = 0; i < 3; ++i) Enemies().at(0)->Kill();
+    Step();
+    EXPECT_TRUE(crowd->IsPlaying());
+    EXPECT_LT(crowd->volume, fullVolume);
+    KillEveryEnemy();
+    Wait(2.2f);
+    EXPECT_FALSE(crowd->IsPlaying());
+}
+
+TEST_F(LevelPlay, TheEndScorePaysTheEnergyOnceWhetherOrNotItIsCutShort) {
+    OpenAt(2);
+    for (const float seconds : {0.5f, 3.0f}) {
+        const auto score = Make(R"({
+            "EndScoreSequence": {"coinParticleMagnet": "Magnet", "gemParticleMagnet": "Magnet", "mainGem": "Gem",
+                                 "startDelay": 0.2, "gemBumbCount": 2, "gemBumbDelay": 0.3, "gemMagnetDelay": 0.5},
+            "children": {"Gem": {"UIGem": {"gemTransform": "."}},
+                         "Magnet": {"ParticleEffect": {}, "ForceField": {}, "ParticleMagnet": {"forceField": "."}}}})")
+                               ->Get<Sequence>();
+        const double coins = SaveManager::currentSave().Coins();
+        SetEnergy(35);
+        score->StartSequence();
+        Wait(seconds);
+        score->StopSequence();
+        Wait(2);
+        EXPECT_EQ(LevelManager::CurrentEnergy(), 0);
+        EXPECT_EQ(SaveManager::LoadGame().Coins(), coins + 35);
+    }
+}
+
 TEST_F(LevelPlay, PausingTheApplicationSavesExceptInTheFirstSecond) {
-    OpenAt(6);
+    LoadScene("Boot");
+    ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(GameManager::Instance()); }));
     GameManager::Instance()->AddCoins(70);
     world->SetPaused(true);
     world->SetPaused(false);

@@ -1,9 +1,11 @@
 #include "playtest/hand.h"
 
+#include <algorithm>
+
 #include "engine/input/input_feed.h"
+#include "engine/ui/reach.h"
 #include "kit/ui/ui_button.h"
 #include "platform/camera.h"
-#include "platform/scenes.h"
 #include "platform/ui_controls.h"
 
 namespace playtest {
@@ -17,41 +19,16 @@ bool HasLiveControl(const Object& object) {
     return control && control->IsRunning() && control->IsInteractable();
 }
 
-bool IsInteractable(Ref<Object> object) {
-    for (; object; object = object->Parent()) {
-        if (const auto group = object->Get<CanvasGroup>(); group && !group->interactable) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
-std::optional<Vec2> Hand::PointOn(Ref<Object> object) {
-    const Ref<Rect> rect = object && object->IsActiveInScene() ? object->Get<Rect>() : nullptr;
-    if (!rect) return std::nullopt;
-    const Area area = rect->ScreenArea();
-    for (const Vec2& share : {Vec2(0.5f), Vec2(0.2f), Vec2(0.8f), Vec2(0.05f, 0.95f)}) {
-        const Vec2 point = area.min + area.Size() * share;
-        if (!Area{{}, Viewport::Size()}.Contains(point)) continue;
-        const Ref<Object> hit = Pointer::HitAt(point);
-        const auto listener = hit ? hit->GetInParents<PointerListener>() : nullptr;
-        if (listener && listener == object->Get<PointerListener>()) return point;
-    }
-    return std::nullopt;
-}
+std::optional<Vec2> Hand::PointOn(Ref<Object> object) { return object ? engine::TapPointOf(*object) : std::nullopt; }
 
-bool Hand::CanPress(Ref<Object> object) {
-    return object && HasLiveControl(*object) && IsInteractable(object) && PointOn(object);
-}
+bool Hand::CanPress(Ref<Object> object) { return object && HasLiveControl(*object) && PointOn(object); }
 
 std::vector<Ref<Object>> Hand::Pressables() {
-    std::vector<Ref<Object>> found;
-    for (const Ref<Canvas>& canvas : Scenes::FindAll<Canvas>()) {
-        if (Canvas::Of(canvas->Owner()) != canvas) continue;
-        canvas->Owner().Walk(Search::Active, [&found](Object& object) {
-            if (CanPress(object)) found.emplace_back(object);
-        });
-    }
+    std::vector<Ref<Object>> found = engine::ReachableListeners();
+    std::erase_if(found, [](Ref<Object> object) { return !HasLiveControl(*object); });
+    std::ranges::reverse(found);
     return found;
 }
 

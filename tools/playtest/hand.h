@@ -16,7 +16,7 @@ public:
     static std::optional<Vec2> PointOn(Ref<Object> object);
     /// Whether it has a button or toggle that is switched on and can be reached.
     static bool CanPress(Ref<Object> object);
-    /// Every object that `CanPress`, in the scene's order.
+    /// Every object that `CanPress`, the frontmost first.
     static std::vector<Ref<Object>> Pressables();
 
     /// False, and nothing happens, unless it `CanPress`.

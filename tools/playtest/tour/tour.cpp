@@ -24,6 +24,8 @@ constexpr Leg LEGS[] = {
 constexpr float PATIENCE = 10;  // seconds of real time
 constexpr float LEVEL_PATIENCE = 300;
 
+}  // namespace
+
 void MakeVeteran(GameData& save, int level) {
     save.SetLevel(level);
     save.haveCompleteUpgradeTutorial = save.haveRetryTutorialLevel = true;
@@ -33,6 +35,8 @@ void MakeVeteran(GameData& save, int level) {
     save.initialized = true;
     for (auto& [name, unit] : save.UnitDatas()) unit.SetLevel(level > 1 ? level + 3 : 1);
 }
+
+namespace {
 
 void Require(bool done, std::string_view what, std::string_view path) {
     if (!done) throw std::runtime_error(fmt::format("{} {}", path, what));

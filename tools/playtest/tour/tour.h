@@ -47,6 +47,9 @@ private:
     Vec2 screenSize;
 };
 
+/// Puts the save at that level, with its lessons and gifts behind it and units strong enough to win.
+void MakeVeteran(GameData& save, int level);
+
 /// The legs. Each lives in a file of this folder, starts from a save of its own, and is listed in tour.cpp.
 void TourFirstSteps(Tour& tour);
 void TourHome(Tour& tour);

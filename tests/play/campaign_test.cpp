@@ -1,0 +1,49 @@
+#include "kit/save/save_manager.h"
+#include "playtest/modes.h"
+#include "playtest/tour/tour.h"
+#include "support/test_world.h"
+
+using namespace playtest;
+
+namespace {
+
+class Campaign : public TestWorld {
+public:
+    /// Starts a new run on a save at that level.
+    void RestartAt(int level, int unitLevel) {
+        SaveManager::ResetSave();
+        MakeVeteran(SaveManager::currentSave(), level);
+        for (auto& [name, unit] : SaveManager::currentSave().UnitDatas()) unit.SetLevel(unitLevel);
+        SaveManager::SaveGame();
+        Restart();
+    }
+};
+
+TEST_F(Campaign, LevelledUnitsWinThroughTheChangeOfTown) {
+    RestartAt(10, 10);
+    const Outcome outcome = PlayCampaign(*this, {.toLevel = 12, .maxAttempts = 3});
+    EXPECT_TRUE(outcome.aimReached);
+    EXPECT_FALSE(outcome.stuck);
+}
+
+TEST_F(Campaign, AnIdlePlayerLosesAndCanTryAgain) {
+    RestartAt(2, 1);
+    const Outcome outcome = PlayCampaign(*this, {.toLevel = 3, .style = "idle", .maxAttempts = 2});
+    EXPECT_FALSE(outcome.aimReached);
+    EXPECT_FALSE(outcome.stuck);
+}
+
+TEST_F(Campaign, OneSeedGivesOneGameWithOrWithoutPictures) {
+    const auto hashOfALevel = [this](const std::filesystem::path& shots) {
+        RestartAt(3, 1);
+        Player player(*this, Style::Good, shots);
+        EXPECT_TRUE(player.Launch());
+        EXPECT_TRUE(player.PlayAttempt());
+        return player.Hash();
+    };
+    const std::uint64_t unseen = hashOfALevel({});
+    EXPECT_EQ(hashOfALevel(dataFolder / "shots"), unseen);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder / "shots/level_003_fight.png"));
+}
+
+}  // namespace
