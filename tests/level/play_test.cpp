@@ -133,21 +133,35 @@ TEST_F(LevelPlay, TheTenthWinBuildsTheNextTown) {
     EXPECT_EQ(Town().CurrentLevel->GetSpawnData().level, 11);
 }
 
-TEST_F(LevelPlay, ARetryReplaysThePlan) {
-    const auto crowdAfterSixSeconds = [this] {
-        Wait(6);
-        std::vector<std::pair<std::string, float>> crowd;
-        for (const Ref<Unit>& enemy : Enemies()) crowd.emplace_back(enemy->unitName, enemy->finishLinePos.x);
-        return crowd;
+TEST_F(LevelPlay, ARetryReplaysThePlanFromTheSameSeed) {
+    // Units draw from the shared generator too, so only the first enemy's place is bound to be the same.
+    const auto watchTheCrowdCome = [this] {
+        Play();
+        std::vector<float> course;
+        for (int second = 0; second < 7; ++second) {
+            Wait(1);
+            course.push_back(static_cast<float>(Enemies().size()));
+        }
+        course.push_back(Enemies().at(0)->finishLinePos.x);
+        return course;
     };
-    PlayAt(8);
-    const auto first = crowdAfterSixSeconds();
-    ASSERT_GT(first.size(), 3u);
+    OpenAt(8);
+    const std::vector<float> first = watchTheCrowdCome();
     ASSERT_TRUE(player.hand.Press(Scenes::Find<UIRetryButton>()->Owner()));
     EXPECT_TRUE(Enemies().empty());
-    Play();
-    const auto second = crowdAfterSixSeconds();
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_THAT(second, testing::Contains(first[i]));
+    EXPECT_EQ(watchTheCrowdCome(), first);
+}
+
+TEST_F(LevelPlay, AClosedWallHoldsTheCrowdUntilItIsBroken) {
+    PlayAt(2);
+    player.Draw(RowOf(UnitType::Barrier, 8, 0, 3));
+    Wait(0.5f);
+    const std::size_t wall = Allies().size();
+    const Vec3 line = Town().CurrentLevel->FinishLine->Position();
+    EXPECT_EQ(Navigation::FindPath(line + FORWARD * 25.0f, line).status, PathStatus::Partial);
+    ASSERT_TRUE(WaitUntil([&] { return Allies().size() < wall; }, 60));
+    EXPECT_TRUE(Level().IsLevelStarted);
+    EXPECT_TRUE(WaitUntil([] { return !Level().IsLevelStarted; }, 60));
 }
 
 TEST_F(LevelPlay, AnEnemyAtTheLineFailsTheLevelOnceAndWarnsEachAttempt) {

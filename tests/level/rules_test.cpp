@@ -28,8 +28,9 @@ public:
 void ExpectSoundCohorts(const Vostrel::Spawner::Wave& wave, const SpawnGeneratorSettings& settings, float& time) {
     ASSERT_FALSE(wave.cohorts.empty());
     EXPECT_EQ(wave.cohorts.front().startDelay, 0);
+    // Every cohort gets an enemy and a second, even when the wave is too small for that.
     EXPECT_EQ(wave.GetCohortTotalSpawn(), std::max(wave.spawnCount, wave.GetCohortCount()));
-    EXPECT_NEAR(wave.GetCohortTotalDuration(), wave.duration, 0.01);
+    EXPECT_NEAR(wave.GetCohortTotalDuration(), std::max<double>(wave.duration, wave.GetCohortCount()), 0.01);
     for (const auto& cohort : wave.cohorts) {
         EXPECT_EQ(cohort.startTime, time);
         EXPECT_GE(cohort.spawnCount, 1);

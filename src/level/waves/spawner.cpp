@@ -75,6 +75,7 @@ void Spawner::StartSpawning() {
     pendingWin.Stop();
     levelIsEnding = false;
     unitSpawned = 0;
+    spawnTimer = 0;
     remainingUnits = spawnData.totalSpawn;
     startSpawnTime = Time::Now();
     spawnWaveIndex = spawnCohortIndex = 0;
