@@ -42,7 +42,7 @@ public:
     Ray ViewportRay(Vec2 viewportPoint) const;
     Mat4 WorldToClip() const;
 
-    /// Degrees from the left edge to the right, so that a street fills the width of every screen.
+    /// Degrees across a 9:16 picture. A taller screen shows more above and below it, a wider one more at its sides.
     float fieldOfView = 36;
     bool orthographic = false;
     float orthographicSize = 5;  // half the height seen

@@ -21,15 +21,15 @@ Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
 using Cameras = TestWorld;
 
-TEST_F(Cameras, ConvertBothWaysAndKeepTheWidthSeenOnEveryScreen) {
+TEST_F(Cameras, ConvertBothWaysAndKeepTheNineBySixteenPictureWholeOnEveryScreen) {
     Make(R"({"position": [1, 20, -14], "rotation": [55, 10, 0], "Camera": {}})");
     const Ref<Camera> camera = Camera::Main();
-    const Vec3 point{4, 0, 3};
-    const float across = camera->WorldToViewport(point).x;
+    const Vec3 point{6, 0, 3};
+    const float across = camera->WorldToViewport(point).x - 0.5f;
     for (const Vec2& size : {Vec2(540, 960), Vec2(768, 1024), Vec2(450, 1050)}) {
         Viewport::SetSize(size);
         const Vec3 screen = camera->WorldToScreen(point);
-        EXPECT_NEAR(screen.x / size.x, across, 1e-5);
+        EXPECT_NEAR((screen.x - size.x / 2) / std::min(size.x, size.y * 9 / 16), across, 1e-5);
         EXPECT_THAT(camera->ScreenToWorld(screen), IsNear(point, 1e-3));
         const Ray ray = camera->ScreenRay(screen);
         EXPECT_THAT(ray.At(-ray.origin.y / ray.direction.y), IsNear(point, 1e-3));

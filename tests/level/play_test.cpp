@@ -154,7 +154,7 @@ TEST_F(LevelPlay, ARetryReplaysThePlanFromTheSameSeed) {
 
 TEST_F(LevelPlay, AClosedWallHoldsTheCrowdUntilItIsBroken) {
     PlayAt(2);
-    player.Draw(RowOf(UnitType::Barrier, 8, 0, 3));
+    player.hand.Drag(OnScreen(-5.95f, 3), OnScreen(6, 3));  // the worst start: its second unit just misses the kerb
     Wait(0.5f);
     const std::size_t wall = Allies().size();
     const Vec3 line = Town().CurrentLevel->FinishLine->Position();

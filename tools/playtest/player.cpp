@@ -40,10 +40,8 @@ bool Player::Launch() {
     session.LoadScene("Boot");
     session.Wait(0.6f);
     album.Take("loading");
-    return session.WaitUntil([] {
-        const Ref<LoadingScreen> overlay = LoadingScreen::Instance();
-        return UIManager::Instance() && !(overlay && overlay->IsInLoadingScreen);
-    });
+    const Ref<Object> overlay = LoadingScreen::Instance()->Owner().Find("Screen");
+    return session.WaitUntil([overlay] { return UIManager::Instance() && !overlay->IsActiveInScene(); });
 }
 
 std::optional<Attempt> Player::PlayAttempt() {

@@ -120,7 +120,9 @@ Ref<Camera> Camera::Main() {
 Vec2 Camera::HalfExtent(float distance) const {
     const Vec2 size = Viewport::Size();
     if (orthographic) return size * (orthographicSize / size.y);
-    return size * (distance * std::tan(fieldOfView * RADIANS_PER_DEGREE / 2) / size.x);
+    // Like the canvas, a screen wider than 9:16 shows more at the sides, not less at the ends.
+    const float framedWidth = std::min(size.x, size.y * 9 / 16);
+    return size * (distance * std::tan(fieldOfView * RADIANS_PER_DEGREE / 2) / framedWidth);
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {
