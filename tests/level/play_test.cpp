@@ -57,7 +57,9 @@ public:
         ASSERT_TRUE(player.Launch());
     }
 
-    void Play() { ASSERT_TRUE(player.PlayUntil([] { return Level().IsLevelStarted; }, 20)); }
+    void Play() {
+        ASSERT_TRUE(player.PlayUntil([] { return Level().IsLevelStarted; }, 20));
+    }
 
     void PlayAt(int level) {
         OpenAt(level);
@@ -269,9 +271,7 @@ TEST_F(LevelPlay, AStrokeLaysEvenlySpacedUnitsInTheSameFrameUntilTheEnergyIsOut)
     ASSERT_EQ(wall.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(wall[i]->Position().x, -3 + spacing * static_cast<float>(i), 0.02);
-        if (i > 0) {
-            EXPECT_GT(wall[i]->Body()->Forward().z, 0.99f);
-        }
+        EXPECT_GT(wall[i]->Body()->Forward().z, 0.99f);
     }
 }
 

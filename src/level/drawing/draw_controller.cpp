@@ -39,7 +39,8 @@ Vec3 Across(Vec3 from, Vec3 to, Vec3 away) {
     return glm::dot(across, away) > 0 ? across : -across;
 }
 
-bool IsLive(Ref<Unit> unit) { return unit && unit->IsOn(); }
+/// Also while it is still scaling in, as it is in any brisk stroke.
+bool IsInPlay(Ref<Unit> unit) { return unit && unit->Owner().IsActive(); }
 
 std::string PointText(Vec3 point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); }
 
@@ -203,8 +204,8 @@ bool DrawController::IsBlocked(const SpawnData& request, Quat rotation) const {
 
 /// Turns the stroke's latest unit across the chord from its predecessor to the new one.
 void DrawController::SmoothPreviousUnits(Vec3 point) {
-    if (!IsLive(lastUnit)) return;
-    const Vec3 from = (IsLive(beforeLastUnit) ? beforeLastUnit : lastUnit)->Position();
+    if (!IsInPlay(lastUnit)) return;
+    const Vec3 from = (IsInPlay(beforeLastUnit) ? beforeLastUnit : lastUnit)->Position();
     Tweens::Rotate(lastUnit->Body(), LookRotation(Across(from, point, AwayFromDestination(from))), TURN_SECONDS);
 }
 
