@@ -59,7 +59,7 @@ void BattleFrame(benchmark::State& state) {
 void DrawFrame(benchmark::State& state) {
     Battle battle(static_cast<int>(state.range(0)));
     Instantiate(Assets::Load<Template>("templates/level/stage"));
-    Object::Create("Street")->Add<ModelRenderer>()->model = Assets::Load<Model>("models/streets/straight");
+    Instantiate(Assets::Load<Template>("templates/streets/looks/straight"));
     engine::OffscreenRenderer renderer;
     battle.Frame();
     renderer.Draw();
