@@ -213,6 +213,7 @@ TEST_F(Rules, ABarrierThatWasGivenUpOnIsIgnoredForThatLifeOnly) {
     EXPECT_FALSE(enemy->GetTarget(UnitType::All));
     barrier->Kill();
     Dummy(BARRIER, 0, 0);
+    enemy->SightScan();
     EXPECT_EQ(enemy->GetTarget(UnitType::All), barrier);
 }
 

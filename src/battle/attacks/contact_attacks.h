@@ -6,7 +6,8 @@
 
 namespace Vostrel {
 
-/// The unit blows itself up, and hurts the enemies around it.
+/// The unit blows itself up, and hurts the enemies around it: those with a collider on the layer "Ennemy" that is
+/// tagged "EnnemyCollider", which their template keeps by setting the unit's `layerName`.
 class BoomerAbility : public UnitRef {
 public:
     void Describe(Fields& f) override;

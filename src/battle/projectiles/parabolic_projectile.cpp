@@ -19,6 +19,9 @@ void ParabolicProjectile::Describe(Fields& f) {
     f("damageRadius", damageRadius).AtLeast(0);
     f("desactivateOnArrive", desactivateOnArrive);
     f("toDesactivateOnArrive", toDesactivateOnArrive).Optional();
+    if (desactivateOnArrive && !f.Has("toDesactivateOnArrive")) {
+        f.Refuse("toDesactivateOnArrive", "is needed with desactivateOnArrive");
+    }
 }
 
 void ParabolicProjectile::SetTarget(Ref<Unit> target, Ref<Object> destination) {

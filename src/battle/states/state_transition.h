@@ -38,7 +38,7 @@ protected:
     int areaMask = -1;
 };
 
-/// The ground under the target has.
+/// The ground under the target has one of these areas.
 class StateTransitionTargetAreaMask : public StateTransitionAreaMask {
     bool TransitionPredicatImpl(const Unit& unit) const override;
 };

@@ -49,6 +49,10 @@ void Show(Ref<Object> part, bool active) {
 
 }  // namespace
 
+UnitLife::UnitLife(Ref<Unit> unit) : unit(unit), number(unit && unit->IsOn() ? unit->LifeNumber() : -1) {}
+
+Ref<Unit> UnitLife::Get() const { return unit && unit->IsOn() && unit->LifeNumber() == number ? unit : Ref<Unit>(); }
+
 void Unit::Describe(Fields& f) {
     f("settings", settings);
     f("customPivot", customPivot).Optional();
@@ -58,6 +62,7 @@ void Unit::Describe(Fields& f) {
     f("onSecondaryAttack", onSecondaryAttack);
     f("onTakeDamage", onTakeDamage);
     f("onSpawn", onSpawn);
+    f("layerName", layerName);
     f("healthPoint", healthPoint);
     f("attackDamage", attackDamage);
     f("inflictDamageOnAttack", inflictDamageOnAttack);

@@ -28,9 +28,23 @@ class AutomaticProjectileLauncher;
 class FiniteStateMachine;
 class Shake;
 class State;
+class Unit;
 class UnitBody;
 class UnitBonus;
 class UnitTierData;
+
+/// A unit in one of its lives. Units are reused, so what aims at one for a while must not hit its next life.
+class UnitLife {
+public:
+    UnitLife() = default;
+    explicit UnitLife(Ref<Unit> unit);
+    /// Empty once that life is over.
+    Ref<Unit> Get() const;
+
+private:
+    Ref<Unit> unit;
+    int number = -1;
+};
 
 /// Whatever fights: a drawn ally, an enemy, a called-in soldier. `UnitFactory` spawns it; it is live, which is to say
 /// switched on, in the registry and able to be hit, from the end of its scale-in until it despawns.
@@ -258,7 +272,7 @@ private:
     void UpdateEffects();
 
     Ref<Object> bodyObject;
-    std::string layerName;
+    std::string layerName;  // a template that names its side here keeps the layers and tags that it has
     int lifeNumber = 0;
     std::vector<Ref<UnitBonus>> grantedBonuses;
     Vec3 spawnPos;
@@ -266,7 +280,8 @@ private:
     RoutineHandle celebration;
 
     Ref<Unit> currentTarget;
-    std::vector<Ref<Unit>> inSight, targetable;
+    std::vector<UnitLife> inSight;
+    std::vector<Ref<Unit>> targetable;
     std::vector<Ref<Collider>> sightColliders;
     bool prioritiseTargetByType = false;
     bool reacheable = true;
@@ -282,20 +297,6 @@ private:
     Ref<Object> attachedEffectParticles;
     std::map<UnitEffectType, UnitEffectData> unitEffectDataTable;
     int effectFlag = 0;
-};
-
-/// A unit in one of its lives. Units are reused, so what aims at one for a while must not hit its next life.
-class UnitLife {
-public:
-    UnitLife() = default;
-    explicit UnitLife(Ref<Unit> unit) : unit(unit), number(unit && unit->IsOn() ? unit->LifeNumber() : -1) {}
-
-    /// Empty once that life is over.
-    Ref<Unit> Get() const { return unit && unit->IsOn() && unit->LifeNumber() == number ? unit : Ref<Unit>(); }
-
-private:
-    Ref<Unit> unit;
-    int number = -1;
 };
 
 /// Added to squared distances when a ranged unit ranks its targets: throwers first, barriers last.

@@ -33,7 +33,7 @@ void Unit::SightScan() {
     inSight.clear();
     for (const Ref<Collider>& collider : std::span(sightColliders).first(found)) {
         const Ref<Unit> unit = Of(*collider);
-        if (unit && unit->IsOn()) inSight.push_back(unit);
+        if (unit && unit->IsOn()) inSight.emplace_back(unit);
     }
 }
 
@@ -46,8 +46,9 @@ const std::vector<Ref<Unit>>& Unit::GetTargets(UnitType targetedUnitTypes, const
     if (Time::Now() >= lastSightScanTime + maxSightScanDelay) SightScan();
 
     targetable.clear();
-    for (const Ref<Unit>& unit : inSight) {
-        if (!unit || !unit->IsOn() || !unit->Is(targetedUnitTypes) || !unit->reacheable) continue;
+    for (const UnitLife& seen : inSight) {
+        const Ref<Unit> unit = seen.Get();
+        if (!unit || !unit->Is(targetedUnitTypes) || !unit->reacheable) continue;
         if (unit->targetedByRange && Is(UnitType::Range)) continue;
         if (!targetPredicate || targetPredicate(*unit)) targetable.push_back(unit);
     }
