@@ -3,16 +3,24 @@
 #include "kit/save/save_manager.h"
 #include "level/flow/level_manager.h"
 #include "level/flow/so_economy.h"
+#include "meta/barracks/screen_barracks.h"
+#include "meta/barracks/skin_details_popup.h"
+#include "meta/barracks/tier_popups.h"
 #include "meta/barracks/unit_preview.h"
+#include "meta/offers/gift.h"
 #include "meta/offers/starter_pack_manager.h"
+#include "meta/shop/free_gems_button.h"
 #include "meta/shop/product_button.h"
+#include "meta/shop/screen_shop.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/skins/barracks_manager.h"
 #include "meta/upgrades/ui_unit_upgrade_panel.h"
+#include "meta/upgrades/ui_upgrade_button.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 #include "playtest/tour/tour.h"
 #include "screens/framework/ui_manager.h"
+#include "screens/framework/ui_smooth_int.h"
 #include "screens/home/screen_upgrade.h"
 #include "support/fake_services.h"
 #include "support/test_world.h"
@@ -47,6 +55,9 @@ protected:
     static bool Shows(std::string_view path) { return bool(Tour::Find(path)); }
     static std::string TextOf(std::string_view path) { return Tour::Find(path)->Get<Label>()->text; }
     static int PoliceLevel() { return UnitDataBase::Instance()->GetUnitLevel(UnitType::Melee); }
+    static Ref<SkinProgression> PoliceSkin(SkinType skin) {
+        return BarracksManager::Instance()->GetSkinProgression(UnitType::Melee, skin);
+    }
     static void SetSkinLevel(GameData& save, SkinType skin, int level) {
         save.SkinProgressionData[UnitType::Melee][skin]._currentSkinLevel = level;
     }
@@ -200,6 +211,70 @@ TEST_F(Menus, QueuedNewSkinsAreShownOneAfterTheOther) {
         Wait(0.5f);
     }
     EXPECT_FALSE(Shows("Unlock_Barracks"));
+}
+
+TEST_F(Menus, TheDetailsOfASkinDoNotOutlastTheBarracks) {
+    StartAt(7);
+    const GameScreens& screens = UIManager::Instance()->Screens();
+    UIManager::Instance()->DisplayScreen(screens.barracksScreen);
+    screens.barracksScreen->detailsPopup->Init(PoliceSkin(SkinType::Civil));
+    UIManager::Instance()->DisplayUpgradeScreen();
+    Wait(1);
+    UIManager::Instance()->DisplayScreen(screens.barracksScreen);
+    EXPECT_FALSE(Shows("Barracks/Details"));
+}
+
+TEST_F(Menus, ThePlainPopupsShowASkinAndHandOverToTheHomeScreen) {
+    StartAt(7);
+    const Ref<Screen_Upgrade> home = UIManager::Instance()->Screens().upgradeScreen;
+    const auto plain =
+        Make(R"({"extends": "templates/meta/barracks/tier_up", "name": "Plain", "UISkinTierDetailPopup": null,
+        "UILevelUp": {"levelText": "Tier/Label", "image": "Tier/Icon", "unitGrade": "Grade", "unitTransform": "Stage/Tilt/Pivot"},
+        "children": {"Continue": {"UIButton": {"OnClick": ["..:UILevelUp.Close"]}}}})",
+             home->Owner().Parent());
+    plain->Get<UILevelUp>()->PopLevelUp(PoliceSkin(SkinType::Civil)->unitTierDatas.at(1));
+    EXPECT_EQ(TextOf("Plain/Tier/Label"), "Tier 2");
+    EXPECT_EQ(plain->Find("Stage/Tilt/Pivot")->ChildCount(), 1);
+    tour.Press("Plain/Continue");
+    Wait(0.5f);
+    EXPECT_FALSE(plain->IsActive());
+    EXPECT_EQ(plain->Find("Stage/Tilt/Pivot")->ChildCount(), 0);
+
+    std::string layout = Assets::ReadFile("templates/meta/barracks/details.json").value();
+    layout.insert(layout.find("SkinDetailsPopup") + std::strlen("SkinDetailsPopup"), "Unlock");
+    const auto details = Make(layout, home->Owner().Parent())->Get<SkinDetailsPopupUnlock>();
+    home->NotifySkinProgressionUnlocked(PoliceSkin(SkinType::Ninja));
+    details->Init(PoliceSkin(SkinType::Default));
+    details->Close();
+    Wait(0.5f);
+    EXPECT_FALSE(details->Owner().IsActive());
+    EXPECT_EQ(TextOf("Unlock_Barracks/Skin"), PoliceSkin(SkinType::Ninja)->uiName);
+}
+
+TEST_F(Menus, AnUpgradePageBringsTheCountersUpToDateWhenItStarts) {
+    StartAt(7);
+    Save().SetCoins(1234.9);
+    Make(R"({"UnitUpgradeUI": {}, "UnitUpgradeCard": {}, "PurchaseManager": {}})");
+    Step();
+    EXPECT_EQ(UIManager::Instance()->Screens().shopScreen->txtCoins->Value, 1234);
+}
+
+TEST_F(Menus, APublisherVideoPaysItsCallerAndAFailedOneNothing) {
+    StartAt(7);
+    const int level = PoliceLevel();
+    const double gems = Save().Gems();
+    const GameScreens& screens = UIManager::Instance()->Screens();
+    const auto card = Tour::Find("UpgradePanel/Melee")->Get<UIUpgradeButton>();
+    const auto freeGems = screens.shopScreen->Owner().GetInChildren<FreeGemsButton>(Search::All);
+    const auto gift = screens.shopScreen->Owner().Parent()->GetInChildren<PopupGift>(Search::All);
+    gift->DisplayPopup();
+    for (IRewardedVideoCaller* caller : std::initializer_list<IRewardedVideoCaller*>{&*card, &*freeGems, &*gift}) {
+        caller->OnRewardedVideoFailed();
+        caller->OnRewardedVideoEnded({}, {});
+    }
+    EXPECT_EQ(PoliceLevel(), level + 1);
+    EXPECT_GT(Save().Gems(), gems);
+    EXPECT_EQ(Save().Tickets(), 2);
 }
 
 TEST_F(Menus, ClosingTheTierPopupDuringItsSequenceLeavesNoModel) {

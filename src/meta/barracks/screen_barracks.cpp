@@ -25,13 +25,17 @@ void Screen_Barracks::Expose(Methods& m) {
 
 void Screen_Barracks::Disabled() {
     WalletScreen::Disabled();
-    if (const Ref<UIManager> ui = UIManager::Instance()) ui->Screens().upgradeScreen->barracksButton->ClearNotification();
+    detailsPopup->CloseImmediate();  // else it would come back with a buy button that nobody listens to
+    if (const Ref<UIManager> ui = UIManager::Instance())
+        ui->Screens().upgradeScreen->barracksButton->ClearNotification();
 }
 
 void Screen_Barracks::StarterPacklBuyButton_OnClick() { StarterPackManager::Instance()->DisplayStarterPackPopup(); }
 
 void Screen_Barracks::DisplayPopupNotEnoughGems() { UIUtils::DisplayAndHidePopup(popupInfoNoGems, 0.3f, 1); }
 
-void Screen_Barracks::OpenShopAt(Ref<Object> target) { UIManager::Instance()->Screens().shopScreen->OpenShopAt(target); }
+void Screen_Barracks::OpenShopAt(Ref<Object> target) {
+    UIManager::Instance()->Screens().shopScreen->OpenShopAt(target);
+}
 
 }  // namespace TRAMELGameKit

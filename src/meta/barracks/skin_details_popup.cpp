@@ -190,7 +190,9 @@ void SkinDetailsPopup::Open() {
 }
 
 void SkinDetailsPopup::Close() {
-    PopupFade::Out(canvasGroup).Unscaled().OnComplete([this] { OnCompleteClose(); });
+    PopupFade::Out(canvasGroup).Unscaled().OnComplete([self = Ref<SkinDetailsPopup>(this)] {
+        if (self) self->OnCompleteClose();
+    });
     _modelScaleTween.Kill();
     if (_model) _modelScaleTween = Tweens::Scale(_model, 0.0f, PopupFade::SECONDS).Unscaled();
 }

@@ -90,7 +90,8 @@ void UnitSkinList::FillCell(int id, Ref<SkinProgression> skin) {
 
     const int level = barracks.GetSkinLevel(_unitType, skin->skinType);
     (level < 0 ? lockedSkins : unlockedSkins).push_back(cell);
-    cell->Init(id, _unitType, skin->skinType, skin, level, barracks.GetSkinTier(_unitType, skin->skinType), _scrollRect);
+    cell->Init(id, _unitType, skin->skinType, skin, level, barracks.GetSkinTier(_unitType, skin->skinType),
+               _scrollRect);
     cell->OnClick.Add(this, &UnitSkinList::SkinButton_OnClick);
     cell->OnSelect.Add(this, &UnitSkinList::SkinButton_OnSelect);
 }
@@ -118,7 +119,9 @@ void UnitSkinList::RemoveModel() {
     _displayModel = nullptr;
 }
 
-void UnitSkinList::UpdateGems() { txtGems->Value = SaveManager::currentSave().Gems(); }
+void UnitSkinList::UpdateGems() {
+    if (txtGems) txtGems->Value = SaveManager::currentSave().Gems();
+}
 
 void UnitSkinList::SkinButton_OnSelect(int id) {
     if (id == _selectedButton) return;

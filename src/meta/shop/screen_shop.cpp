@@ -83,7 +83,9 @@ void Screen_Shop::UpdatePackSection() {
 
 void Screen_Shop::UpdateStarterPackTimeLeftText(std::string_view text) { txtTimeLeftStarterPack->text = text; }
 
-void Screen_Shop::DisplayNoTokenPopup() { UIUtils::DisplayAndHidePopup(popupInfoNoTokens, 0.3f, 1); }
+void Screen_Shop::DisplayNoTokenPopup() {
+    if (popupInfoNoTokens) UIUtils::DisplayAndHidePopup(popupInfoNoTokens, 0.3f, 1);
+}
 
 void Screen_Shop::UIManager_OnPopUpDisplayed(bool shown) {
     for (const auto& group : {ninjaGroup, punkGroup, defenderGroup}) group->SetActive(!shown);

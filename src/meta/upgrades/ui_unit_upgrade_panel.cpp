@@ -66,11 +66,14 @@ void UIUnitUpgradePanel::OnLevelEnd() {
 }
 
 void UIUnitUpgradePanel::Init() {
-    for (const auto& card : upgradeButtons) {
-        if (!isInit) card->SetOwner(this);
-        card->UpdatePanelInfos();
+    if (!std::exchange(isInit, true)) {
+        for (const auto& card : upgradeButtons) card->SetOwner(this);
     }
-    isInit = true;
+    LightInit();
+}
+
+void UIUnitUpgradePanel::LightInit() {
+    for (const auto& card : upgradeButtons) card->UpdatePanelInfos();
     ShowWallet(SaveManager::currentSave().Coins());
 }
 
@@ -105,7 +108,8 @@ void UIUnitUpgradePanel::LevelUp(Ref<UIUpgradeButton> button, UnitType unitType,
 
     Publisher& analytics = Service<Publisher>();
     const std::string_view kind = NameOf(unitType);
-    analytics.DesignEvent(fmt::format("Upgrades:{}:lvl_{}", kind, SaveManager::currentSave().Level()), ToFloat(units.GetUnitLevel(unitType)));
+    analytics.DesignEvent(fmt::format("Upgrades:{}:lvl_{}", kind, SaveManager::currentSave().Level()),
+                          ToFloat(units.GetUnitLevel(unitType)));
     if (!rv) analytics.ResourceEvent(ResourceFlow::Sink, "Coins", ToFloat(price), "Upgrade", kind);
     UpdateButtons(false);
 }

@@ -35,6 +35,7 @@ private:
     void Started() override;
     void Disabled() override;
     Ref<UIUpgradeButton> CardOf(UnitType unitType) const;
+    void LightInit();
     void OnLevelEnd();
 
     Ref<UISkinTierDetailPopup> uILevelUpNoBarracks, uILevelUp_Barracks;

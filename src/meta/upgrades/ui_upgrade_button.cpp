@@ -124,11 +124,11 @@ void UIUpgradeButton::HideRVButton() {
     Tweens::Scale(button, 0.0f, 0.3f).OnComplete([button] { button->SetActive(false); });
 }
 
-void UIUpgradeButton::OnRewardedVideoEnded(const VideoReward&, const AdInfo&) {
-    owner->LevelUp(this, unitType, true);
-}
+void UIUpgradeButton::OnRewardedVideoEnded(const VideoReward&, const AdInfo&) { owner->LevelUp(this, unitType, true); }
 
-void UIUpgradeButton::OnRewardedVideoFailed() { popupInfo->Show(PopupInfo::PopupInfoType::RVNotAvailable); }
+void UIUpgradeButton::OnRewardedVideoFailed() {
+    if (popupInfo) popupInfo->Show(PopupInfo::PopupInfoType::RVNotAvailable);
+}
 
 std::string UIUpgradeButton::GetPriceText() const {
     return UIUtils::KiloFormat(UnitDataBase::Instance()->GetLevelUpPrice(unitType));
