@@ -23,6 +23,15 @@ struct SaveTest : TestWorld {
         SaveManager::currentSave().SetLevel(level);
         ASSERT_TRUE(SaveManager::SaveGame());
     }
+    static void OnAFullDisk(const Action& action) {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{100, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        action();
+        setrlimit(RLIMIT_FSIZE, &usual);
+    }
     GameData& Reload() {
         Restart();
         return SaveManager::LoadGame();
@@ -101,17 +110,17 @@ TEST_F(SaveTest, DamagedPreferencesGetTheSameCare) {
 
 TEST_F(SaveTest, AFullDiskIsReportedAndLeavesTheEarlierSaveWhole) {
     SaveLevel(3);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{100, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
     SaveManager::currentSave().SetLevel(4);
-    const bool saved = SaveManager::SaveGame();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    bool saved = true;
+    OnAFullDisk([&] { saved = SaveManager::SaveGame(); });
     EXPECT_FALSE(saved);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write")));
     EXPECT_EQ(Reload().Level(), 3);
+
+    std::ofstream(file) << "[";
+    OnAFullDisk([&] { Reload(); });
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged")));
+    EXPECT_EQ(Reload().Level(), 3) << "a recovery must last without room to write";
 }
 
 TEST_F(SaveTest, AKillWhileSavingLeavesAWholeSave) {

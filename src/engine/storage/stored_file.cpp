@@ -49,8 +49,15 @@ bool StoredFile::Load(const Reader& read) {
     const bool recovered = TryRead(spare, read).empty();
     Log::Error("{} is damaged ({}). {} Going on from {}.", name, fault, whereKept,
                recovered ? "the last good one" : "a fresh one");
-    if (recovered && !damaged) Write();
+    if (recovered && !damaged) PromoteSpare();
     return recovered;
+}
+
+/// A rename needs no room: on a full disk the next start would else find no file, and begin afresh.
+void StoredFile::PromoteSpare() {
+    std::error_code leftToWrite;
+    rename(spare, path, leftToWrite);
+    Write();
 }
 
 std::string StoredFile::TryRead(const fs::path& file, const Reader& read) {

@@ -30,6 +30,7 @@ private:
     std::string TryRead(const std::filesystem::path& file, const Reader& read);
     std::filesystem::path UnusedName() const;
     std::string SetAside();
+    void PromoteSpare();
     bool Write();
 
     std::string name;
