@@ -10,6 +10,10 @@ namespace Vostrel {
 
 /// Asks whether to quit, and holds the game meanwhile. Its buttons are the children "bg/sure" and "bg/cancel".
 class ExitPanelScript : public Component {
+public:
+    /// Needs nothing: the panel finds its buttons when it starts.
+    void Init() {}
+
 private:
     void Enabled() override;
     void Started() override;

@@ -1,11 +1,18 @@
 #include "kit/kit_types.h"
 
+#include "kit/character/character_body.h"
+#include "kit/character/character_death.h"
+#include "kit/character/finish_line.h"
 #include "kit/color_skins/skin_manager.h"
 #include "kit/core/app_options.h"
 #include "kit/core/fps_counter.h"
+#include "kit/flow/game_behaviour.h"
 #include "kit/flow/level_generator.h"
 #include "kit/flow/loader.h"
+#include "kit/flow/sequence.h"
+#include "kit/followers/followers.h"
 #include "kit/haptics/haptic_manager.h"
+#include "kit/input/horizontal_input.h"
 #include "kit/motion/animator_behaviours.h"
 #include "kit/motion/looping_tweens.h"
 #include "kit/motion/movers.h"
@@ -13,6 +20,10 @@
 #include "kit/pools/game_object_factory.h"
 #include "kit/pools/play_on_enable.h"
 #include "kit/pools/pool_manager.h"
+#include "kit/scene/camera_helpers.h"
+#include "kit/scene/fx_manager.h"
+#include "kit/scene/path.h"
+#include "kit/scene/scene_helpers.h"
 #include "kit/sound/sound_agent.h"
 #include "kit/sound/sound_players.h"
 #include "kit/sound/sound_system.h"
@@ -20,20 +31,10 @@
 #include "kit/tap_games/tap_fast_sequence.h"
 #include "kit/tap_games/timed_tap_sequence.h"
 #include "kit/timers/time_manager.h"
+#include "kit/triggers/contact_relays.h"
 #include "kit/tweeners/tweeners.h"
 #include "kit/ui/ui_button.h"
 #include "kit/ui/ui_sounds.h"
-#include "kit/character/character_body.h"
-#include "kit/character/character_death.h"
-#include "kit/character/finish_line.h"
-#include "kit/flow/game_behaviour.h"
-#include "kit/followers/followers.h"
-#include "kit/input/horizontal_input.h"
-#include "kit/scene/camera_helpers.h"
-#include "kit/scene/fx_manager.h"
-#include "kit/scene/path.h"
-#include "kit/scene/scene_helpers.h"
-#include "kit/triggers/contact_relays.h"
 
 namespace Vostrel {
 
@@ -51,7 +52,7 @@ void RegisterKitTypes(platform::Types& types) {
     types.Add<TapFastSequence, TapFastSequenceUI, TimedTapSequence, TimedTapSequenceUI>();
     types.Add<SkinManager, SkinModules, SkinItemColor, SkinItemCustomParam, SkinItemCustomHDRParam, SkinItemLightColor,
               SkinItemReplaceMaterial, SkinItemReplaceTexture>();
-    types.Add<Loader, LevelGenerator>();
+    types.Add<Sequence, SequenceStart, Loader, LevelGenerator>();
     types.Add<UIButton, ScrollUIButton, UIButton_Sound, UIToggle_Sound, UI_Sound>();
     types.Add<GameBehaviour, DustMote, GameManagerBase, UIManagerBase, LevelManagerBase>();
     types.Add<FXManager, FXSpawner, PlayFXOnCollision, EnableRandomChild, Comments, Gizmos_ShowInSceneView, PathNode>();
@@ -60,7 +61,8 @@ void RegisterKitTypes(platform::Types& types) {
     types.Add<Input_DeltaSwipeX, Input_DeltaSwipeX_old, Input_HorizontalStick>();
     types.Add<Trigger, SphereTrigger, CollisionCheck, CollisionTrigger>();
     types.Add<FollowTarget, FollowTargetRotation, FollowCameraRotation, RotateOverTime>();
-    types.Add<CharacterBase, Character, CharacterBody, CharacterModel, CharacterDeath, CharacterEndSequenceBase, AssignRandomColorAtStart, DisableRootMotionOnEnter, FinishLine, FinishLineTrigger>();
+    types.Add<CharacterBase, Character, CharacterBody, CharacterModel, CharacterDeath, CharacterEndSequenceBase,
+              AssignRandomColorAtStart, DisableRootMotionOnEnter, FinishLine, FinishLineTrigger>();
 }
 
 }  // namespace Vostrel

@@ -10,6 +10,10 @@
 #include "level/flow/loaders.h"
 #include "level/flow/so_economy.h"
 #include "level/pacing/end_score_sequence.h"
+#include "level/placement/placement_helpers.h"
+#include "level/props/cannon.h"
+#include "level/props/projectile_prediction.h"
+#include "level/props/thrown_props.h"
 #include "level/town/level_handler.h"
 #include "level/town/nav_mesh_manager.h"
 #include "level/town/patterns.h"
@@ -19,10 +23,6 @@
 #include "level/waves/spawn_settings.h"
 #include "level/waves/spawn_signs.h"
 #include "level/waves/spawner.h"
-#include "level/placement/placement_helpers.h"
-#include "level/props/cannon.h"
-#include "level/props/projectile_prediction.h"
-#include "level/props/thrown_props.h"
 
 namespace Vostrel {
 
@@ -38,8 +38,9 @@ void RegisterLevelTypes(Types& types) {
     types.Add<TownGenerator, LevelHandler, NavMeshManager, Path, PathDir>();
     types.Add<TownProfilSO, PrefabList, PatternSelector, GroundPattern, ObstaclePattern, ProceduralSpawner>();
     types.Add<MainCharacter, MainCharacterInput, UnitSelector, DrawController>();
-    types.Add<Sequence, SequenceStart, EndScoreSequence>();
-    types.Add<MainCharacterWeaponController, MainCharacterProjectilePrediction, MainCharacterRotationController, CannonBumb, Crate, Dice>();
+    types.Add<EndScoreSequence>();
+    types.Add<MainCharacterWeaponController, MainCharacterProjectilePrediction, MainCharacterRotationController,
+              CannonBumb, Crate, Dice>();
     types.Add<MapGenerator, UnitSpawner, TankSpawner, CursorHelper>();
 }
 

@@ -17,7 +17,9 @@ protected:
     /// 16 m wide and 40 m long, about the origin.
     Ref<NavSurface> MakeStreet(std::string_view children = "") {
         return Make(fmt::format(R"({{"NavSurface": {{}}, "children": {{{} "Road": {{"layer": "Ground",
-            "BoxCollider": {{"center": [0, -0.5, 0], "size": [16, 1, 40]}}}}}}}})", children))->Get<NavSurface>();
+            "BoxCollider": {{"center": [0, -0.5, 0], "size": [16, 1, 40]}}}}}}}})",
+                                children))
+            ->Get<NavSurface>();
     }
     Ref<NavAgent> MakeAgent(Vec3 position) {
         const Ref<Object> object = Object::Create("Agent");
@@ -57,7 +59,8 @@ protected:
         return places;
     }
     int CountWith(PathStatus status) const {
-        return static_cast<int>(std::ranges::count(agents, status, [](Ref<NavAgent> agent) { return agent->Status(); }));
+        return static_cast<int>(
+            std::ranges::count(agents, status, [](Ref<NavAgent> agent) { return agent->Status(); }));
     }
     bool HaveAllFinished() const {
         return std::ranges::none_of(agents, [](Ref<NavAgent> agent) { return agent->IsOn(); });
@@ -235,10 +238,16 @@ TEST_F(NavigationTest, ACrowdStandsSpreadAlongAWallAndPoursThroughABreach) {
 
     wall[9]->SetActive(false);
     wall[10]->SetActive(false);
-    March(10);
+    March(1);
     EXPECT_EQ(CountWith(PathStatus::Complete), 150);
-    EXPECT_TRUE(std::ranges::any_of(agents, [](Ref<NavAgent> agent) { return agent->Velocity().z < -1; }));
-    March(30);
+    // In ten frames someone is striding into the gap, past where the wall held the front row. Clearing it is 0.85 m.
+    const float held = std::ranges::min(standing, {}, &Vec3::z).z;
+    March(9);
+    EXPECT_TRUE(std::ranges::any_of(agents, [&](Ref<NavAgent> agent) {
+        return std::abs(PlaceOf(agent).x + 0.4f) < 0.8f && PlaceOf(agent).z < held - 0.1f &&
+               agent->Velocity().z < -1.5f;
+    }));
+    March(20);
     EXPECT_TRUE(std::ranges::any_of(Places(), [](Vec3 place) { return place.z < -0.15f; }));
     for (int frame = 0; frame < 900 && !HaveAllFinished(); ++frame) March(1, 4 * FRAME);
     EXPECT_TRUE(HaveAllFinished());

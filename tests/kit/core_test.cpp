@@ -6,9 +6,13 @@
 #include "kit/timers/delay_timer.h"
 #include "kit/timers/time_manager.h"
 #include "kit/tweeners/tweeners.h"
+#include "platform/application.h"
+#include "platform/camera.h"
+#include "platform/rendering.h"
 #include "platform/run_state.h"
 #include "platform/storage.h"
 #include "platform/time.h"
+#include "platform/ui.h"
 #include "support/test_world.h"
 
 using namespace Vostrel;
@@ -78,10 +82,12 @@ TEST_F(KitTest, ATimedReturnNeverTakesAnObjectFromALaterUser) {
     factory->Despawn("Puff", puff);
     EXPECT_THAT(TakeWarnings(), ElementsAre("Trying to add an object that's not out of the pool"));
     ASSERT_EQ(factory->Spawn("Puff", UP, {}, 3), puff);
+    factory->Despawn("Puff", puff, 3);
     Wait(2.9f);
     EXPECT_TRUE(puff->IsActive());
     Wait(0.2f);
     EXPECT_FALSE(puff->IsActive());
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 
 TEST_F(KitTest, TheSimplePoolsHandOutTheOldestFirst) {
@@ -116,6 +122,47 @@ TEST_F(KitTest, ATweenerEndsOnceOrBouncesAndIsResetWhenDisabled) {
     EXPECT_EQ(ends, 1);
     object->SetActive(false);
     EXPECT_EQ(object->LocalScale().x, 1);
+}
+
+TEST_F(KitTest, EachTweenerFindsAndChangesItsOwnProperty) {
+    using Reading = float (*)(const Object&);
+    const std::tuple<std::string, std::string, Reading> cases[] = {
+        {"PositionTweener", "", [](const Object& o) { return o.LocalPosition().y; }},
+        {"PositionTweener", R"("Rect": {})",
+         [](const Object& o) { return o.GetInChildren<Rect>()->AnchoredPosition().y; }},
+        {"RotationTweener", "", [](const Object& o) { return EulerAngles(o.LocalRotation()).y; }},
+        {"GridSpacingTweener", R"("Rect": {}, "GridLayout": {})",
+         [](const Object& o) { return o.GetInChildren<GridLayout>()->spacing.y; }},
+        {"LineTweener", R"("LineRenderer": {})",
+         [](const Object& o) { return o.GetInChildren<LineRenderer>()->widthMultiplier; }},
+        {"CameraSizeTweener", R"("Camera": {})",
+         [](const Object& o) { return o.GetInChildren<Camera>()->orthographicSize; }}};
+    for (const auto& [tweener, child, read] : cases) {
+        const Ref<Object> object = Make(R"({")" + tweener + R"(": {"playType": "PlayOnStart",
+            "tweenDatas": [{"origin": 20, "target": 60}]}, "children": {"Child": {)" +
+                                        child + "}}}");
+        Step(1, 0.25f);
+        EXPECT_NEAR(read(*object), 30, 0.001) << tweener << child;
+    }
+
+    const Ref<Object> lamp = Make(R"({"Rect": {}, "Image": {}, "CanvasGroup": {}, "Light2D": {},
+        "ColorTweener": {"playType": "PlayOnEnable", "unscaled": true, "tweenDatas": [{"target": "#00000000"}]},
+        "LightTweener": {"playType": "PlayOnEnable", "unscaled": true, "tweenDatas": [{"targetIntensity": 8}]}})");
+    Time::SetScale(0);
+    Step(1, 0.25f);
+    EXPECT_EQ(lamp->Get<CanvasGroup>()->alpha, 0.75f);
+    EXPECT_EQ(lamp->Get<Image>()->color, Color()) << "a group comes before an image";
+    EXPECT_EQ(lamp->Get<Light2D>()->intensity, 2);
+}
+
+TEST_F(KitTest, OptionsReachTheApplicationAndTheCounterShowsTheFrameRate) {
+    const Ref<Object> object = Make(R"({"TargetFrameRate": {"m_FrameRate": 30}, "SleepTimeOut": {},
+        "Rect": {}, "Label": {}, "FPSCounter": {"_fpsText": "."}})");
+    Step(1, 0.125f);
+    Step(2, 0.25f);
+    EXPECT_EQ(Service<Application>().targetFrameRate, 30);
+    EXPECT_TRUE(Service<Application>().keepScreenAwake);
+    EXPECT_EQ(object->Get<Label>()->text, "FPS: 8");
 }
 
 TEST_F(KitTest, AKeyedLoopRunsUntilItsKeyIsStopped) {

@@ -6,6 +6,7 @@
 #include "kit/sound/sound_agent.h"
 #include "kit/sound/sound_system.h"
 #include "support/fake_services.h"
+#include "support/gestures.h"
 #include "support/test_world.h"
 
 namespace {
@@ -90,6 +91,28 @@ TEST_F(Feedback, ASecondInterfaceSoundManagerDestroysItsObject) {
     EXPECT_FALSE(second);
     EXPECT_EQ(UISoundManager::Instance(), first->Get<UISoundManager>());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cant Create Two sound manager")));
+}
+
+TEST_F(Feedback, AmbienceFadesInAndAButtonsEventsReachThePlayers) {
+    const Ref<Object> root =
+        Make(R"({"Canvas": {}, "AudioSource": {}, "UISoundManager": {"UIAudioSOurce": "."}, "children": {
+        "Street": {"AudioSource": {"volume": 0.5, "loop": true}, "AmbiantSound": {"randomAmbiance": ["sounds/wheel"]}},
+        "List": {"AudioSource": {}, "AudioClipList": {"audioClips": ["sounds/wheel"]}},
+        "Bell": {"AudioSource": {"clip": "sounds/wheel"}, "PlaySound": {"audioSource": "."}},
+        "Button": {"extends": "templates/ui/button",
+            "UIButton": {"OnClick": ["@List:PlayRandom", "@Bell:PlayNow", ".:UI_Sound.PlaySound",
+                                     {"call": ".:UIToggle_Sound.ClickSound", "with": true}]},
+            "UIButton_Sound": {"downClips": ["sounds/wheel"]}, "UI_Sound": {"clips": ["sounds/wheel"]},
+            "UIToggle_Sound": {"toTrue": "ToggleOn", "toFalse": "ToggleOff"}}}})");
+    const auto source = [&](const char* name) { return root->Find(name)->Get<AudioSource>(); };
+    Wait(2.5f);
+    EXPECT_NEAR(source("Street")->volume, 0.25, 0.01);
+    root->GetInChildren<AmbiantSound>()->SetOn(false);
+    EXPECT_FALSE(source("Street")->IsPlaying());
+
+    Tap(*this, root->Find("Button"));
+    EXPECT_TRUE(source("List")->IsPlaying() && source("Bell")->IsPlaying());
+    EXPECT_EQ(SoundGroups::VoiceCount("ToggleOn"), 1);
 }
 
 TEST_F(Feedback, ACuePlaysWhenEnabledAndRefusesAnUnknownGroup) {

@@ -2,6 +2,7 @@
 #include "kit/save/save_manager.h"
 #include "kit/tap_games/tap_fast_sequence.h"
 #include "kit/tap_games/timed_tap_sequence.h"
+#include "platform/sprite.h"
 #include "platform/ui_graphics.h"
 #include "playtest/hand.h"
 #include "support/test_world.h"
@@ -66,12 +67,17 @@ public:
         AddFile("materials/test.json", R"({"type": "Material", "library": {"wall": {}, "roof": {},
             "a": {"floats": {"_Scheme": 0}}, "b": {"floats": {"_Scheme": 1}}, "c": {"floats": {"_Scheme": 2}}}})");
         const Ref<Object> root = Make(R"({
-            "SkinManager": {"changeSkin": true, "skinItems": ["."], "skinItemsReplaceMaterialParam": ["."]},
+            "SkinManager": {"changeSkin": true, "skinItems": ["."], "skinItemsReplaceMaterialParam": ["."],
+                            "skinItemsCustomParam": ["More"], "skinItemsLightColor": ["More"], "skinItemsReplaceTextureParam": ["More"]},
             "SkinItemColor": {"mat": "materials/test#wall", "skins": ["#ff0000", "#00ff00", "#0000ff", "#000000"]},
             "SkinItemReplaceMaterial": {"currentMaterial": "materials/test#roof",
                                         "mats": ["materials/test#a", "materials/test#b", "materials/test#c"]},
             "SkinModules": {"parents": ["A", "B", "C"]},
-            "children": {"A": {}, "B": {}, "C": {}}})");
+            "children": {"A": {}, "B": {}, "C": {}, "More": {"Light": {},
+                "SkinItemCustomParam": {"mat": "materials/test#wall", "param": "Trim", "skins": ["ink", "ink", "#00ff00"]},
+                "SkinItemLightColor": {"lightItem": ".", "skins": ["ink", "ink", "ink"], "shadowStrengths": [0, 0, 0.5]},
+                "SkinItemReplaceTexture": {"mat": "materials/test#wall",
+                    "texs": ["sprites/icons/coin.svg", "sprites/icons/coin.svg", "sprites/icons/gem.svg"]}}}})");
         Step();
         return root;
     }
@@ -82,6 +88,10 @@ TEST_F(ColorSkins, TheSavedLevelChoosesTheScheme) {
     const Ref<Object> root = MakeAt(27);
     EXPECT_EQ(Wall(), (Color{0, 0, 1}));
     EXPECT_EQ(Assets::Load<Material>("materials/test#roof")->GetFloat("_Scheme"), 2);
+    const auto wall = Assets::Load<Material>("materials/test#wall");
+    EXPECT_EQ(wall->GetColor("_Trim"), (Color{0, 1, 0}));
+    EXPECT_EQ(wall->GetTexture("_MainTex"), Assets::Load<Sprite>("sprites/icons/gem.svg"));
+    EXPECT_EQ(root->GetInChildren<Light>()->shadowStrength, 0.5f);
     EXPECT_TRUE(root->Find("C")->IsActive() && !root->Find("A")->IsActive());
 }
 

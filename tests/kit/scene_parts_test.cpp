@@ -6,12 +6,15 @@
 #include "kit/character/finish_line.h"
 #include "kit/flow/game_behaviour.h"
 #include "kit/input/horizontal_input.h"
+#include "kit/scene/camera_helpers.h"
 #include "kit/scene/fx_manager.h"
 #include "kit/scene/path.h"
 #include "kit/triggers/contact_relays.h"
 #include "platform/camera.h"
 #include "platform/particles.h"
+#include "platform/rendering.h"
 #include "platform/time.h"
+#include "screens/framework/ui_manager.h"
 #include "support/test_world.h"
 
 namespace TRAMELGameKit {
@@ -28,7 +31,8 @@ TEST_F(SceneParts, RelaysPassOnContactsOfTheirLayersAndAFollowerKeepsUpUntilStop
     const Ref<Trigger> hoop = Scenes::Find<Trigger>();
     hoop->OnEnter.Add(this, [&](Collider& other) { entered.push_back(other.Owner().name); });
     hoop->OnExit.Add(this, [&](Collider& other) { left.push_back(other.Owner().name); });
-    Scenes::Find<CollisionCheck>()->OnEnter.Add(this, [&](const Collision& hit) { landed.push_back(hit.other->Owner().name); });
+    Scenes::Find<CollisionCheck>()->OnEnter.Add(
+        this, [&](const Collision& hit) { landed.push_back(hit.other->Owner().name); });
 
     Wait(0.7f);
     const Ref<Object> ball = FindObject("Ball"), shadow = FindObject("Shadow");
@@ -65,7 +69,8 @@ TEST_F(SceneParts, APathTurnsBackOrLoopsAtItsEnd) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"Reverse", "ABC", "ABCBAB"}, {"Loop", "ABC", "ABCABC"}, {"Reverse", "A", "AAAAAA"}};
     for (const auto& [atEnd, names, expected] : cases) {
-        const Ref<Object> object = Make(R"({"active": false, "TRAMELGameKit.Path": {"endOfPathInstruction": ")" + atEnd + "\"}}");
+        const Ref<Object> object =
+            Make(R"({"active": false, "TRAMELGameKit.Path": {"endOfPathInstruction": ")" + atEnd + "\"}}");
         for (const char name : names) Object::Create({&name, 1}, object)->Add<PathNode>();
         object->SetActive(true);
         std::string visited;
@@ -78,7 +83,8 @@ TEST_F(SceneParts, APathTurnsBackOrLoopsAtItsEnd) {
 }
 
 TEST_F(SceneParts, TheInputReadersFollowADrag) {
-    const Ref<Object> readers = Make(R"({"Input_DeltaSwipeX_old": {}, "Input_DeltaSwipeX": {}, "Input_HorizontalStick": {}})");
+    const Ref<Object> readers =
+        Make(R"({"Input_DeltaSwipeX_old": {}, "Input_DeltaSwipeX": {}, "Input_HorizontalStick": {}})");
     const auto values = [&] {
         Step();
         return Vec3(Input_DeltaSwipeX::Instance()->Value, readers->Get<Input_DeltaSwipeX_old>()->Value,
@@ -114,6 +120,23 @@ TEST_F(SceneParts, MotesEffectsAndCamerasAnswerTheirCues) {
     EXPECT_TRUE(rig->GetInChildren<ParticleEffect>()->IsEmitting());
 }
 
+TEST_F(SceneParts, ACameraFollowsItsSettingsAndTakesTheInterfaceIntoItsStack) {
+    Make(R"({"extends": "templates/managers/bridge"})");
+    LoadScene("Game");
+    AddFile("data/pose.json", R"({"type": "SOCameraSettings"})");
+    AddFile("materials/grass.json", R"({"type": "Material"})");
+    const Ref<Object> rig = Make(R"({"position": [1, 2, 3], "Camera": {}, "AddUICameraInStack": {},
+        "CameraSettings": {"settings": "data/pose"},
+        "PositionToMatVector": {"_transform": ".", "_material": "materials/grass", "_matFloat": "_Eye"}})");
+    Step();
+    const auto pose = Assets::Load<Vostrel::SOCameraSettings>("data/pose");
+    pose->Pos.y += 5;
+    pose->onValueChange();
+    Wait(0.3f);
+    EXPECT_EQ(Assets::Load<Material>("materials/grass")->GetVector("_Eye"), Vec4(1, 7, 3, 0));
+    EXPECT_THAT(rig->Get<Camera>()->stack, ElementsAre(Vostrel::UIManager::Instance()->UICamera()));
+}
+
 class Race : public TestWorld {
 protected:
     Race() {
@@ -143,7 +166,8 @@ TEST_F(Race, ACharacterDiesIntoARagdoll) {
     EXPECT_TRUE(FindObject("Wreck")->Get<VirtualCamera>()->IsOn());
     EXPECT_NEAR(hips->Position().y, 0.25, 0.15);
     EXPECT_LT(glm::length(hips->Get<RigidBody>()->Velocity()), 0.2);
-    for (int i = 0; i < hips->ChildCount(); ++i) EXPECT_LT(glm::distance(hips->Child(i)->LocalPosition(), sockets[i]), 0.05);
+    for (int i = 0; i < hips->ChildCount(); ++i)
+        EXPECT_LT(glm::distance(hips->Child(i)->LocalPosition(), sockets[i]), 0.05);
 }
 
 TEST_F(Race, ARagdollInWaterSlowsToADrift) {

@@ -1,6 +1,8 @@
 #include <set>
 
+#include "battle/arena.h"
 #include "battle/units/unit.h"
+#include "battle/units/unit_ref.h"
 #include "level/placement/placement_helpers.h"
 #include "level/props/cannon.h"
 #include "level/props/thrown_props.h"
@@ -63,6 +65,15 @@ TEST_F(Props, AThrownDieComesToRestAndReadsItsUpperFace) {
     EXPECT_GT(seen.size(), 1u);
 }
 
+TEST_F(Arena, ADieKillsTheEnemyThatItLandsOn) {
+    const Ref<Object> head = Make(R"({"tag": "Ennemy", "position": [0, 3, 5], "BoxCollider": {}, "UnitRef": {}})");
+    head->Get<UnitRef>()->unitRef = Dummy(PROTESTER, 0, 5);
+    Instantiate(Assets::Load<Template>("templates/props/die"), {0, 5, 5}, {})->Get<Dice>()->ThrowDice({}, {});
+    EXPECT_EQ(Count(UnitOwner::Enemy), 1);
+    Wait(1);
+    EXPECT_EQ(Count(UnitOwner::Enemy), 0);
+}
+
 TEST_F(Props, ADieThatFallsOffTheEdgeIsLost) {
     const Ref<Dice> die = MakeDie({20, 1, 0});
     die->ThrowDice({}, {});
@@ -80,7 +91,8 @@ TEST_F(Props, TheCannonButtonRegainsItsShapeAfterAShortPress) {
 }
 
 TEST_F(Props, SpawnersTurnUnitsAlongTheRoadAndIgnoreNumbersWithoutATank) {
-    const Ref<Object> spawner = Make(R"({"position": [4, 1, 4], "UnitSpawner": {"unitPrefab": "templates/units/police_default_1"},
+    const Ref<Object> spawner =
+        Make(R"({"position": [4, 1, 4], "UnitSpawner": {"unitPrefab": "templates/units/police_default_1"},
         "TankSpawner": {"tankPrefabs": ["templates/units/truck_default_1"]}})");
     for (const int number : {-1, 0, 2, 7, 1}) spawner->Get<TankSpawner>()->Spawn(number);
     spawner->SetPosition({0, 6, 9});

@@ -37,6 +37,8 @@ shows() {
 
 click() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.1 mouseup 1; }
 
+"$1" --help | grep -q '^Usage: ombrevale' && "$1" --version | grep -q '^Ombrevale [0-9]' || fail "no help or version"
+
 # An installation of our own, which starts with a scene of two buttons.
 game=$work/bin/ombrevale
 install -D "$1" "$game"
@@ -71,3 +73,10 @@ eventually "the button does not respond after resizing" shows 500 300 ff0000
 kill -TERM $player
 wait $player || fail "SIGTERM does not end the game cleanly"
 ! grep -q '^error: ' "$work/log" || fail "errors were logged"
+
+# The game itself saves as it is ended, once its scene has run for a second. A slow machine is given longer.
+for seconds in 5 15 45; do
+    timeout --preserve-status $seconds "$1" 2>"$work/log" || fail "SIGTERM does not end the real game cleanly"
+    if grep -qs '"lastTimeAppWasClosed": *"[0-9]' "$XDG_DATA_HOME/ombrevale/DefaultGameSave.json"; then exit 0; fi
+done
+fail "SIGTERM does not save the game"

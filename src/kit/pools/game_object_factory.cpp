@@ -1,5 +1,6 @@
 #include "kit/pools/game_object_factory.h"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/fields.h"
@@ -32,13 +33,13 @@ void GameObjectFactory::Destroyed() {
 
 void GameObjectFactory::Frame() {
     if (Time::FrameCount() % FRAMES_BETWEEN_SWEEPS != 0) return;
-    std::vector<ObjectTimeStamp> due;
-    std::erase_if(toDespawn, [&](const ObjectTimeStamp& stamp) {
-        if (stamp.spawnTime + stamp.lifeTime > Time::Now()) return false;
-        due.push_back(stamp);
-        return true;
-    });
-    for (const ObjectTimeStamp& stamp : due) {
+    const auto isDue = [](const ObjectTimeStamp& stamp) { return stamp.spawnTime + stamp.lifeTime <= Time::Now(); };
+    // One at a time, since each return voids the object's other stamps.
+    while (true) {
+        const auto due = std::ranges::find_if(toDespawn, isDue);
+        if (due == toDespawn.end()) return;
+        const ObjectTimeStamp stamp = std::move(*due);
+        toDespawn.erase(due);
         if (stamp.system) Despawn(stamp.tag, stamp.system);
     }
 }

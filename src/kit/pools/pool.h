@@ -31,6 +31,7 @@ public:
     virtual void Reset() {}
 
     const PoolData& GetPoolData() const { return poolData; }
+    void SetPoolData(PoolData data) { poolData = std::move(data); }
     const std::vector<Ref<Object>>& OutOfPool() const { return outOfPoolObject; }
     int TotalObjectCount() const { return static_cast<int>(poolStack.size() + outOfPoolObject.size()); }
 

@@ -66,6 +66,9 @@ public:
     TweenLoopTypes loopType = TweenLoopTypes::None;
     bool reversed = false;
 
+protected:
+    int CurrentIndex() const { return tweenDataIndex; }
+
 private:
     virtual int SegmentCount() const = 0;
     virtual TweenData& Segment(int index) = 0;
@@ -90,6 +93,8 @@ template <class T>
 class Tweener : public TweenerBase {
 public:
     void Describe(Fields& f) override;
+
+    T& CurrentTween() { return tweenDatas.at(CurrentIndex()); }
 
     std::vector<T> tweenDatas;
 
