@@ -6,6 +6,7 @@
 #include "endless/cards/run_bonuses.h"
 #include "endless/run/endless_managers.h"
 #include "kit/save/save_manager.h"
+#include "kit/ui/ui_utils.h"
 #include "platform/audio.h"
 #include "platform/fields.h"
 #include "platform/random.h"
@@ -26,6 +27,7 @@ void BonusFrameButton::Describe(Fields& f) {
     f("bonusTitle", bonusTitle);
     f("bonusText", bonusText);
     f("targetType", targetType);
+    f("faces", faces);
 }
 
 void BonusFrameButton::InitBonusFrames(Ref<Sprite> sprite, const std::string& title, const std::string& text,
@@ -34,6 +36,7 @@ void BonusFrameButton::InitBonusFrames(Ref<Sprite> sprite, const std::string& ti
     SetTargetBonusTitle(title);
     SetTargetBonusText(text);
     SetTargeTypeText(type);
+    for (const auto& [kind, face] : faces) face->SetActive(kind == type);
 }
 
 void BonusFrameButton::SetTargeTypeText(UnitType type) {
@@ -105,6 +108,13 @@ void SCR_EndlessMidWave::OnClickUpgrade(int index) {
     introOutroAnimator->PlayOutro([] { EndlessGameManager::EndlessInstance->Notify_HaveUpgrade(); });
 }
 
+void EndlessUpragreUIButton::Describe(Fields& f) {
+    UIUpgradeButton::Describe(f);
+    f("costText", costText);
+    f("tooDearColor", tooDearColor);
+    f("tierUpPopup", tierUpPopup);
+}
+
 void EndlessUpragreUIButton::SetOwner(Ref<UIUnitUpgradePanel> panel) {
     UIUpgradeButton::SetOwner(panel);
     // The base's handlers would be gone for good after the first level-up, when the panel disables its buttons.
@@ -116,12 +126,26 @@ void EndlessUpragreUIButton::UpdateButton(bool) {
     upgradeButton->Enable(true);
     arrowsUp->SetActive(true);
     rvButton->Owner().SetActive(false);
+    costText->text = UIUtils::KiloFormat(Price());
+    costText->color = IsAffordable() ? Color() : tooDearColor;
 }
 
+double EndlessUpragreUIButton::Price() const { return UnitDataBase::Instance()->GetLevelUpPrice(unitType); }
+
+bool EndlessUpragreUIButton::IsAffordable() const { return Price() <= SaveManager::currentSave().Coins(); }
+
 void EndlessUpragreUIButton::UpgradeAndPlay() {
-    if (UnitDataBase::Instance()->GetLevelUpPrice(unitType) > SaveManager::currentSave().Coins())
-        return SoundGroups::Play("Refuse");
-    UpgradeButton_OnClick();
+    if (IsAffordable()) {
+        UpgradeButton_OnClick();
+        StartRoutine(PlayAfterTierUp());
+    } else {
+        SoundGroups::Play("Refuse");
+        UIUtils::BumpText(costText->Owner(), 0.5f, 0.25f, 1);
+    }
+}
+
+Routine EndlessUpragreUIButton::PlayAfterTierUp() {
+    while (tierUpPopup->IsActive()) co_await NextFrame();
     UIManager::Instance()->Screens().upgradeScreen->OnClickUpgrade();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "kit/ui/ui_button.h"
 #include "meta/upgrades/ui_upgrade_button.h"
 #include "screens/home/screen_upgrade.h"
@@ -35,6 +37,7 @@ public:
 private:
     Ref<Image> bonusImage;
     Ref<Label> bonusTitle, bonusText, targetType;
+    std::map<UnitType, Ref<Object>> faces;  // the colours and portrait of each kind; one is shown
 };
 
 /// Between two waves: deals cards, of which the player takes one.
@@ -69,12 +72,21 @@ private:
 /// An upgrade card between waves: a level-up, paid in coins, takes the place of a bonus card.
 class EndlessUpragreUIButton : public UIUpgradeButton {
 public:
+    void Describe(Fields& f) override;
     void SetOwner(Ref<UIUnitUpgradePanel> panel) override;
     void UpdateButton(bool delayAdButton) override;
     std::string GetPriceText() const override { return "UPGRADE!"; }
 
 private:
+    double Price() const;
+    bool IsAffordable() const;
     void UpgradeAndPlay();
+    /// The wave waits for the player to close the popup of a new tier.
+    Routine PlayAfterTierUp();
+
+    Ref<Label> costText;
+    Color tooDearColor;  // of the cost
+    Ref<Object> tierUpPopup;
 };
 
 }  // namespace EndlessMode

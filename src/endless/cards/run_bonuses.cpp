@@ -1,8 +1,15 @@
 #include "endless/cards/run_bonuses.h"
 
+#include <algorithm>
+
+#include "battle/catalogue/unit_data_base.h"
+#include "battle/catalogue/unit_factory.h"
+#include "battle/data/unit_helper.h"
 #include "battle/units/unit.h"
 #include "endless/run/endless_managers.h"
+#include "level/pacing/speed_up_end_game.h"
 #include "level/town/level_handler.h"
+#include "meta/skins/barracks_manager.h"
 #include "platform/fields.h"
 #include "platform/tween.h"
 #include "platform/ui_graphics.h"
@@ -39,21 +46,53 @@ void BonusHistory::AddBonusToHistory(Ref<Bonus> bonus) {
     icon->Add<Image>()->sprite = bonus->sprite;
     icon->SetLocalScale(0);
     Tweens::Scale(icon, 1, POP_SECONDS).SetEase(Ease::OutBack).Unscaled();
-    EndlessGameManager::EndlessInstance->onStartRun.Add(this, &BonusHistory::Clear);
 }
+
+void BonusHistory::Started() { EndlessGameManager::EndlessInstance->onNewRun.Add(this, &BonusHistory::Clear); }
 
 void BonusHistory::Clear() {
     for (const Ref<Object>& icon : layoutGroup->Children()) DestroyNow(icon);
 }
 
+void EndlessDrawController::Started() {
+    DrawController::Started();
+    EndlessGameManager::EndlessInstance->onNewRun.Add(this, &EndlessDrawController::ClearBonuses);
+    EndlessGameManager::EndlessInstance->onStartWave.Add(this, &EndlessDrawController::HoldBreak);
+    // The catalogue has started before, so its pools are new by the time these are called.
+    BarracksManager& barracks = *BarracksManager::Instance();
+    barracks.OnSkinSelection.Add(this, [this](UnitType type, SkinType) { RedrawSurvivors(type); });
+    barracks.OnSkinTierChange.Add(this, [this](UnitType type, SkinType, int) { RedrawSurvivors(type); });
+}
+
+EndlessDrawController::Bonuses* EndlessDrawController::BonusesOf(UnitType type) {
+    if (type == UnitType::Range) return &activeRangeBonus;
+    if (type == UnitType::Melee) return &activeMeleeBonus;
+    return type == UnitType::Barrier ? &activeBarrierBonus : nullptr;
+}
+
 void EndlessDrawController::AddBonus(Ref<UnitBonus> bonus, UnitType type) {
-    activeBonuses[type].push_back(bonus);
-    EndlessGameManager::EndlessInstance->onStartRun.Add(this, &EndlessDrawController::ClearBonuses);
+    if (Bonuses* const bonuses = BonusesOf(type)) bonuses->push_back(bonus);
+}
+
+void EndlessDrawController::ClearBonuses() {
+    for (const UnitType type : UnitHelper::UnitTypes) BonusesOf(type)->clear();
 }
 
 void EndlessDrawController::PostSpawn(Ref<Unit> unit) {
     DrawController::PostSpawn(unit);
-    for (const Ref<UnitBonus>& bonus : activeBonuses[unit->GetUnitType()]) unit->GrantForThisLife(bonus);
+    for (const Ref<UnitBonus>& bonus : *BonusesOf(unit->GetUnitType())) unit->GrantForThisLife(bonus);
+}
+
+void EndlessDrawController::RedrawSurvivors(UnitType type) {
+    const int level = UnitDataBase::Instance()->GetUnitLevel(type);
+    for (const Ref<Unit>& old : Unit::GetUnitsOfType(type, UnitOwner::Ally)) {
+        old->SoftSpawn();  // to its post, which the new one inherits
+        old->Despawn(false);
+        const Ref<Unit> unit = UnitFactory::Spawn(old->unitName, level, old->Position(), old->Rotation());
+        if (type != UnitType::Barrier) SpeedUpEndGame::Notify_allySpawn(unit);
+        PostSpawn(unit);
+        unit->healthPoint = std::min(unit->Health(), old->Health());  // a change of clothes heals nobody
+    }
 }
 
 Vec3 EndlessDrawController::GetLevelRootPosition() const {

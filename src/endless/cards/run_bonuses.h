@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <vector>
 
 #include "battle/bonuses/bonus.h"
 #include "battle/data/unit_type.h"
@@ -32,6 +32,7 @@ public:
     void AddBonusToHistory(Ref<Bonus> bonus);
 
 private:
+    void Started() override;
     void Clear();
 
     Ref<Object> layoutGroup;  // the parent of the icons
@@ -48,10 +49,17 @@ public:
     Vec3 GetLevelDestinationPosition() const override;
 
 private:
-    void PostSpawn(Ref<Unit> unit) override;
-    void ClearBonuses() { activeBonuses.clear(); }
+    using Bonuses = std::vector<Ref<UnitBonus>>;  // in the order taken
 
-    std::map<UnitType, std::vector<Ref<UnitBonus>>> activeBonuses;  // in the order taken
+    void Started() override;
+    void PostSpawn(Ref<Unit> unit) override;
+    /// Null for anything but a single drawable kind.
+    Bonuses* BonusesOf(UnitType type);
+    void ClearBonuses();
+    /// A new skin or tier ends the old one's pool, with its units. The survivors come back in the new look.
+    void RedrawSurvivors(UnitType type);
+
+    Bonuses activeRangeBonus, activeMeleeBonus, activeBarrierBonus;
 };
 
 }  // namespace EndlessMode

@@ -63,6 +63,7 @@ void EndlessGameManager::OnGameModeStart() {
     Show(AllScreens().endlessMenu);
     levelHandler->ForceTownProfil(townProfil);
     SetStartMoney(START_ENERGY);
+    onNewRun();
 }
 
 void EndlessGameManager::Notify_ResetMode() {
@@ -73,14 +74,12 @@ void EndlessGameManager::Notify_ResetMode() {
 void EndlessGameManager::Notify_PressPlay() {
     StartModeTime = Time::Now();
     currentWave = 1;
-    SpeedUpEndGame::InitSpeedUp();
-    onStartRun();
     PlayCurrentWave();
 }
 
 void EndlessGameManager::PlayCurrentWave() {
     isBetweenWaves = false;
-    Show(AllScreens().hudScreen);
+    if (!AllScreens().hudScreen->IsDisplayed) Show(AllScreens().hudScreen);
     SetLevelData(GenerateWave());
     OnStartWave();
 }
@@ -98,6 +97,7 @@ void EndlessGameManager::SetLevelData(const Spawner::SpawnData& data) { levelHan
 
 void EndlessGameManager::OnStartWave() {
     EndlessLevelManager::EndlessInstance->OnWaveStart();
+    SpeedUpEndGame::InitSpeedUp();
     const std::vector<Ref<Unit>> survivors = Unit::GetUnitsOfType(UnitType::All, UnitOwner::Ally);
     if (!survivors.empty()) Log::Info("{}", survivors.size());
     for (const Ref<Unit>& ally : survivors) ally->SoftSpawn();
@@ -109,6 +109,7 @@ void EndlessGameManager::OnEndWave() {
     onEndWave();
     ++currentWave;
     levelHandler->GetSpawner()->Stop();
+    SpeedUpEndGame::ResetSpeedUp();
     OnStartUpgrade();
 }
 

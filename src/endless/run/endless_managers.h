@@ -54,7 +54,9 @@ public:
     int GetCurrentWave() const { return currentWave; }
     Ref<LevelHandler> GetLevelHandler() const { return levelHandler; }
 
-    Event<> onStartRun, onStartWave, onEndWave, onStartUpgrade, onFinishUpgrade, onFail;
+    /// The start screen is up: what the last run gathered must go.
+    Event<> onNewRun;
+    Event<> onStartWave, onEndWave, onStartUpgrade, onFinishUpgrade, onFail;
     float StartModeTime = 0;
 
 private:

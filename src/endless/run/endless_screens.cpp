@@ -5,6 +5,7 @@
 #include "endless/leaderboard/endless_leaderboard.h"
 #include "kit/save/save_manager.h"
 #include "kit/ui/ui_button.h"
+#include "level/pacing/speed_up_end_game.h"
 #include "platform/fields.h"
 #include "platform/scenes.h"
 #include "platform/time.h"
@@ -21,6 +22,7 @@ void SceneButton::Created() { Get<UIButton>()->OnClick.Add(this, &SceneButton::L
 
 void SceneButton::Leave() {
     SaveManager::SaveGame();
+    SpeedUpEndGame::ResetSpeedUp();
     Time::SetScale(1);
     Scenes::Load(scene);
 }
