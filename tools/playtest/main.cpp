@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
     campaign->add_option("--to-level", options.toLevel, "Stop when this is the saved level")->required();
     campaign->add_option("--style", options.style)->check(CLI::IsMember({"good", "no-upgrades", "idle"}));
     campaign->add_option("--max-attempts", options.maxAttempts, "Give up after this many");
+    add("endless", PlayEndless, "Clear waves of the endless mode, lose, and claim")
+        ->add_option("--waves", options.waves, "How many to defend")
+        ->required();
     AddLookOptions(*add("look", Look, "Draw models or templates side by side in look.png"), options);
 
     CLI::App* tour = add("tour", TakeTour, "Open every screen and popup, from saves of its own");

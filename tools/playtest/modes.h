@@ -63,6 +63,7 @@ struct Outcome {
 Outcome CheckAssets(Session& session, const Options& options);
 Outcome TakeTour(Session& session, const Options& options);
 Outcome PlayCampaign(Session& session, const Options& options);
+Outcome PlayEndless(Session& session, const Options& options);
 Outcome Look(Session& session, const Options& options);
 
 }  // namespace playtest

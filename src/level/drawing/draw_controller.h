@@ -46,11 +46,11 @@ public:
     std::deque<SpawnData> spawnQueue;
 
 protected:
+    void Started() override;
     /// The unit is laid and paid.
     virtual void PostSpawn(Ref<Unit> /*unit*/) {}
 
 private:
-    void Started() override;
     void Frame() override;
     void Disabled() override;
 

@@ -17,8 +17,9 @@ struct Leg {
 };
 
 constexpr Leg LEGS[] = {
-    {"first_steps", TourFirstSteps}, {"home", TourHome}, {"new_enemies", TourNewEnemies}, {"results", TourResults},
-    {"upgrades", TourUpgrades},      {"shop", TourShop}, {"barracks", TourBarracks},      {"offers", TourOffers},
+    {"first_steps", TourFirstSteps}, {"home", TourHome},         {"new_enemies", TourNewEnemies},
+    {"results", TourResults},        {"upgrades", TourUpgrades}, {"shop", TourShop},
+    {"barracks", TourBarracks},      {"offers", TourOffers},     {"endless", TourEndless},
 };
 
 constexpr float PATIENCE = 10;  // seconds of real time

@@ -59,5 +59,6 @@ void TourUpgrades(Tour& tour);
 void TourShop(Tour& tour);
 void TourBarracks(Tour& tour);
 void TourOffers(Tour& tour);
+void TourEndless(Tour& tour);
 
 }  // namespace playtest
