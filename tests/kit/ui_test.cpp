@@ -31,8 +31,9 @@ TEST(KiloFormat, AbbreviatesAboveTenThousandWithHalvesToEven) {
                                                  {11500, "12k"},    {10000000, "10000k"}, {10000001, "10M"},
                                                  {-50000, "-50000"}};
     for (const auto& [number, text] : whole) EXPECT_EQ(UIUtils::KiloFormat(number), text);
-    const std::pair<double, const char*> real[] = {{1234.5, "1234.5"}, {12500, "12k"}, {1e7, "10000k"}, {2.5e7, "25M"},
-                                                   {2e10, "20B"},      {3e13, "30T"},  {4e16, "40Q"}};
+    const std::pair<double, const char*> real[] = {{1234.5, "1234.5"}, {12500, "12k"},    {1e7, "10000k"},
+                                                   {2.5e7, "25M"},     {2e10, "20B"},     {3e13, "30T"},
+                                                   {4e16, "40Q"},      {3.4e38, "3.4e38"}};
     for (const auto& [number, text] : real) EXPECT_EQ(UIUtils::KiloFormat(number), text);
 }
 

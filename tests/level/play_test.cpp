@@ -318,7 +318,7 @@ TEST_F(LevelPlay, TimeSpeedsUpWhileThePlayerCanOnlyWatch) {
     spendTheLastOnABarrier(-3);
     EXPECT_FALSE(SpeedUpEndGame::IsSpeedUp());
 
-    for (const Ref<Unit>& police : Unit::GetUnitsOfType(UnitType::Melee, UnitOwner::Ally)) police->Kill();
+    Unit::GetUnitsOfType(UnitType::Melee, UnitOwner::Ally).front()->Kill();
     Wait(0.5f);
     EXPECT_GT(Time::Scale(), 1.5f);
     GameManager::Instance()->PauseGame(true);

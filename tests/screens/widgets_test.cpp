@@ -1,3 +1,4 @@
+#include "platform/camera.h"
 #include "platform/particles.h"
 #include "platform/rendering.h"
 #include "platform/time.h"
@@ -10,6 +11,7 @@
 #include "screens/loading/loading_screen.h"
 #include "screens/widgets/popup_info.h"
 #include "screens/widgets/rotate_pad.h"
+#include "screens/widgets/ui_int_slider.h"
 #include "support/test_world.h"
 
 using namespace Vostrel;
@@ -29,11 +31,12 @@ TEST_F(Widgets, ACounterEndsOnItsTargetEvenWhilePaused) {
 
     counter->Prefix = "+";
     for (const float frame : {FRAME, 1.0f / 240}) {
-        for (const auto& [target, shown] : {std::pair{600.0, "+600"}, {594.0, "+594"}, {2.5e7, "+25M"}, {0.0, "+0"}}) {
+        for (const auto& [target, shown] :
+             {std::pair{600.0, "+600"}, {594.0, "+594"}, {2.5e7, "+25M"}, {4e16, "+40Q"}, {0.0, "+0"}}) {
             counter->Value = target;
             Step();
             EXPECT_NE(text, shown);
-            Step(RoundToInt(3 / frame), frame);
+            Step(RoundToInt(4 / frame), frame);
             EXPECT_EQ(text, shown);
         }
     }
@@ -71,7 +74,8 @@ TEST_F(Widgets, AToastShowsOneMessageAndGoes) {
 }
 
 TEST_F(Widgets, ADragPadSpinsOnAndSurvivesAPause) {
-    const Ref<Object> object = Make(R"({"RotatePad": {"pivot": "Pivot", "anglularFactor": 2}, "children": {"Pivot": {}}})");
+    const Ref<Object> object =
+        Make(R"({"RotatePad": {"pivot": "Pivot", "anglularFactor": 2}, "children": {"Pivot": {}}})");
     const Ref<RotatePad> pad = object->Get<RotatePad>();
     const auto angle = [&] { return EulerAngles(object->Child(0)->LocalRotation()).y; };
     PointerEvent swipe;
@@ -106,6 +110,36 @@ TEST_F(Widgets, AJuicySliderEasesToItsClampedTarget) {
     Wait(0.6f);
     EXPECT_EQ(bar->Get<Slider>()->Value(), 3);
     EXPECT_FALSE(juicy->IsValueChanging);
+}
+
+TEST_F(Widgets, DecorationsFollowTheCameraAndTheClock) {
+    const Ref<Object> stage = Make(R"({"children": {
+        "Eye": {"position": [0, 0, -10], "Camera": {}},
+        "Line": {"position": [0, 2, 0]},
+        "Row": {"DisableIfTooHigh": {"highThreshold": "../Line", "uiCam": "../Eye"}, "children": {"Item": {}}},
+        "Billboard": {"position": [10, 0, -10], "LookAtCamera": {}},
+        "Hopper": {"UIJumpEffect": {"bumpAmplitude": 3, "bumpSpeed": 1}},
+        "Countdown": {"Rect": {}, "Label": {}, "Screen_Debug_Rewarded": {"TXT_timeLeft": "."}}}})");
+    Wait(2.4f);
+    EXPECT_NEAR(stage->Find("Billboard")->Forward().x, 1, 0.001f);
+    EXPECT_GT(stage->Find("Hopper")->Position().y, 1);
+    EXPECT_EQ(stage->Find("Countdown")->Get<Label>()->text, "Time left: 28s");
+    for (const float height : {3.0f, 1.0f}) {
+        stage->Find("Row")->SetPosition(UP * height);
+        Step(2);
+        EXPECT_EQ(stage->Find("Row/Item")->IsActive(), height < 2);
+    }
+}
+
+TEST_F(Widgets, AStepBarLightsItsStepsUpToTheValue) {
+    const Ref<Object> object = Make(R"({"UIIntSlider": {"sliderStepPrefab": "templates/bar_step"}})");
+    const Ref<UIIntSlider> bar = object->Get<UIIntSlider>();
+    bar->SetMaxStep(3);
+    bar->SetValue(2);
+    EXPECT_TRUE(object->Child(1)->Find("On")->IsActive());
+    EXPECT_FALSE(object->Child(2)->Find("On")->IsActive());
+    bar->SetValue(9);
+    EXPECT_TRUE(object->Child(2)->Find("On")->IsActive());
 }
 
 TEST_F(Widgets, ThunderFlashesUntilItIsStopped) {

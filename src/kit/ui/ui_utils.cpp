@@ -14,11 +14,19 @@ namespace {
 constexpr float POP_SECONDS = 0.25f;
 constexpr float TEXT_POP_SECONDS = 0.3f;
 constexpr float BUTTON_OVERSHOOT = 2;
+constexpr double PAST_SUFFIXES = 1e20;  // from here on the digits before "Q" would outgrow any label
 
 enum class Clock { Game, Real };
 
 std::string Abbreviated(float number, float unit, std::string_view suffix) {
     return fmt::format("{:.0f}{}", std::nearbyint(number / unit), suffix);
+}
+
+/// Such as "3.4e38".
+std::string Scientific(double number) {
+    std::string text = fmt::format("{:.1e}", number);
+    std::erase(text, '+');
+    return text;
 }
 
 /// A rewound tween is only paused, and would be kept for as long as its object.
@@ -65,6 +73,7 @@ std::string UIUtils::KiloFormat(double num) {
     };
     constexpr Tier TIERS[] = {
         {1e16, 1e15f, "Q"}, {1e13, 1e12f, "T"}, {1e10, 1e9f, "B"}, {1e7, 1e6f, "M"}, {1e4, 1e3f, "k"}};
+    if (num > PAST_SUFFIXES) return Scientific(num);
     for (const Tier& tier : TIERS) {
         if (num > tier.above) return Abbreviated(ToFloat(num), tier.unit, tier.suffix);
     }

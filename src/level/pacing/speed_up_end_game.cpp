@@ -49,11 +49,13 @@ int SpeedUpEndGame::GetMinShopPrice() {
 
 void SpeedUpEndGame::Notify_allySpawn(Ref<Unit> unit) { unit->onDeath.Add(&Notify_AllyDie); }
 
-void SpeedUpEndGame::Notify_AllyDie(Ref<Unit> /*unit*/) { CheckForSpeedUp(); }
+void SpeedUpEndGame::Notify_AllyDie(Ref<Unit> unit) { CheckForSpeedUp(unit); }
 
-void SpeedUpEndGame::CheckForSpeedUp() {
+void SpeedUpEndGame::CheckForSpeedUp(Ref<Unit> fallen) {
     if (Pace().isOn || CanDrawFighter()) return;
-    if (Unit::GetUnitsOfType(UnitType::Range | UnitType::Melee, UnitOwner::Ally).size() > 1) return;
+    std::vector<Ref<Unit>> fighters = Unit::GetUnitsOfType(UnitType::Range | UnitType::Melee, UnitOwner::Ally);
+    std::erase(fighters, fallen);
+    if (fighters.size() > 1) return;
     SpeedUpGame();
     Pace().isOn = true;
 }

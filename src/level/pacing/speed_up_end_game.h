@@ -19,7 +19,8 @@ public:
 
     static void Notify_allySpawn(Ref<Unit> unit);
     static void Notify_AllyDie(Ref<Unit> unit);
-    static void CheckForSpeedUp();
+    /// A unit is still registered while it announces its death, so it is named here to be left out.
+    static void CheckForSpeedUp(Ref<Unit> fallen = {});
     static void CheckForEnergyUp();
 
     static void SpeedUpGame();

@@ -50,6 +50,30 @@ std::vector<float> CalculateDelays(std::vector<float>& durations, float shortest
     return delays;
 }
 
+std::vector<float> GetRandomWaveDurations(const SpawnData& plan, int count) {
+    return RandomDurations(plan.totalSpawnDuration, count, plan.settings->minWaveDurationDistribution);
+}
+
+std::vector<float> CalculateWaveDelay(const SpawnGeneratorSettings& settings, std::vector<float>& durations) {
+    return CalculateDelays(durations, settings.targetMinWaveDuration, settings.maxDelayBetweenWave);
+}
+
+std::vector<int> GetRandomWaveSpawnCount(const SpawnData& plan, int count) {
+    return RandomSpawnCounts(plan.totalSpawn, count, plan.settings->minSpawnCountWaveDistributionFactor);
+}
+
+std::vector<float> GetRandomCohortDurations(const SpawnGeneratorSettings& settings, const Wave& wave, int count) {
+    return RandomDurations(wave.duration, count, settings.minCohortDurationDistribution);
+}
+
+std::vector<float> CalculateCohortDelay(const SpawnGeneratorSettings& settings, std::vector<float>& durations) {
+    return CalculateDelays(durations, settings.targetMinCohortDuration, settings.maxDelayBetweenCohort);
+}
+
+std::vector<int> GetRandomCohortSpawnCount(const SpawnGeneratorSettings& settings, const Wave& wave, int count) {
+    return RandomSpawnCounts(wave.spawnCount, count, settings.minSpawnCountCohortDistributionFactor);
+}
+
 int RandomWaveCount(const SpawnGeneratorSettings& settings, float duration) {
     const int most = GetMaxFactor(duration, settings.targetMinWaveDuration);
     if (most <= 0) {
@@ -72,9 +96,9 @@ int RandomCohortCount(const SpawnGeneratorSettings& settings, const Wave& wave) 
 /// Lays the cohorts end to end from the wave's start, and returns the time at which they end.
 float GenerateCohorts(const SpawnGeneratorSettings& settings, Wave& wave) {
     const int count = RandomCohortCount(settings, wave);
-    auto durations = RandomDurations(wave.duration, count, settings.minCohortDurationDistribution);
-    const auto delays = CalculateDelays(durations, settings.targetMinCohortDuration, settings.maxDelayBetweenCohort);
-    const auto counts = RandomSpawnCounts(wave.spawnCount, count, settings.minSpawnCountCohortDistributionFactor);
+    auto durations = GetRandomCohortDurations(settings, wave, count);
+    const auto delays = CalculateCohortDelay(settings, durations);
+    const auto counts = GetRandomCohortSpawnCount(settings, wave, count);
 
     float time = wave.startTime;
     wave.GenerateCohort(count);
@@ -90,9 +114,9 @@ float GenerateCohorts(const SpawnGeneratorSettings& settings, Wave& wave) {
 bool GenerateData(Ref<SpawnGeneratorSettings> settings, int targetLevel, SpawnData& generatedData) {
     SpawnData plan(targetLevel, settings);
     const int count = RandomWaveCount(*settings, plan.totalSpawnDuration);
-    auto durations = RandomDurations(plan.totalSpawnDuration, count, settings->minWaveDurationDistribution);
-    const auto delays = CalculateDelays(durations, settings->targetMinWaveDuration, settings->maxDelayBetweenWave);
-    const auto counts = RandomSpawnCounts(plan.totalSpawn, count, settings->minSpawnCountWaveDistributionFactor);
+    auto durations = GetRandomWaveDurations(plan, count);
+    const auto delays = CalculateWaveDelay(*settings, durations);
+    const auto counts = GetRandomWaveSpawnCount(plan, count);
 
     float time = 0;
     plan.GenerateWaves(count);

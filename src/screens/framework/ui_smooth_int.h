@@ -9,6 +9,11 @@ namespace Vostrel {
 /// Makes the label on its object count toward `Value`, in real time.
 class UISmoothInt : public Component {
 public:
+    template <class Number>
+    static Number diffrence(Number a, Number b) {
+        return a > b ? a - b : b - a;
+    }
+
     double Value = 0;
     std::string Prefix;
 

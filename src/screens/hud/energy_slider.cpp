@@ -3,9 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <limits>
 
-#include "battle/catalogue/unit_data_base.h"
+#include "level/pacing/speed_up_end_game.h"
 #include "platform/audio.h"
 #include "platform/fields.h"
 #include "platform/ui.h"
@@ -62,18 +61,11 @@ void EnergySlider::CheckNeed(int value) {
     if (needed && !wasNeeded) playerNeedEnergy();
 }
 
-void EnergySlider::IncrementSliderValue(int value) { SetSliderValue(value + ToInt(CurrentValue->Value)); }
+void EnergySlider::IncrementSliderValue(int value) { SetSliderValue(ToInt(value + std::trunc(CurrentValue->Value))); }
 
 float EnergySlider::RelativeEnergy() const { return maxEnergy > 0 ? defaultSlider->Value() / ToFloat(maxEnergy) : 0; }
 
-int EnergySlider::GetMinShopPrice() {
-    const Ref<UnitDataBase> catalogue = UnitDataBase::Instance();
-    int cheapest = std::numeric_limits<int>::max();
-    for (const auto& [type, profile] : catalogue->DefaultProgressionProfileTable()) {
-        if (type != UnitType::Barrier) cheapest = std::min(cheapest, catalogue->GetInGamePrice(type));
-    }
-    return cheapest;
-}
+int EnergySlider::GetMinShopPrice() { return SpeedUpEndGame::GetMinShopPrice(); }
 
 Tween EnergySlider::Punch() { return Tweens::PunchScale(Owner(), Vec3(PUNCH), FEEDBACK_SECONDS, 1); }
 

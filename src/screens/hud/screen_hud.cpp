@@ -36,9 +36,11 @@ void Screen_HUD::Expose(Methods& m) { m("UpgradeClick", this, &Screen_HUD::Upgra
 
 void Screen_HUD::Display() {
     Screen::Display();
-    UpdateSWATToken(0);
-    UpdateNukeToken(0);
     const Ref<EndlessGameManager> endless = EndlessGameManager::EndlessInstance;
+    if (!endless) {
+        UpdateSWATToken(SaveManager::currentSave().SpecialTokens());
+        UpdateNukeToken(SaveManager::currentSave().NukeTokens());
+    }
     const int level = endless ? endless->GetCurrentWave() : SaveManager::currentSave().Level();
     SetLevel(level);
     retryButton->SetActive(level != 1);

@@ -41,8 +41,12 @@ void RotatePad::DragEnd(const PointerEvent& event) {
     draging = false;
 }
 
+float RotatePad::CalulateVelocity(const PointerEvent& event) {
+    return Time::Delta() > 0 ? event.delta.x / Time::Delta() : 0;
+}
+
 void RotatePad::Follow(const PointerEvent& event) {
-    Velocity = Time::Delta() > 0 ? event.delta.x / Time::Delta() : 0;
+    Velocity = CalulateVelocity(event);
     TurnBy(event.delta.x);
 }
 

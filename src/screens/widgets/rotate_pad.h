@@ -21,6 +21,7 @@ private:
     void Enabled() override;
     void Frame() override;
     void Disabled() override { Velocity = 0; }
+    static float CalulateVelocity(const PointerEvent& event);
     void Follow(const PointerEvent& event);
     void TurnBy(float pixels);
 
