@@ -33,6 +33,7 @@ TEST(IncludeRules, TheGameSeesOnlyThePlatformAndTheEngineNeverSeesTheGame) {
         for (std::string line; std::getline(file, line);) {
             if (!line.starts_with("#include")) continue;
             const auto open = line.find_first_of("<\"");
+            if (open == std::string::npos) continue;  // a library that names its headers by macros
             const std::string header = line.substr(open + 1, line.find_first_of(">\"", open + 1) - open - 1);
             EXPECT_TRUE(MayInclude(*path.begin(), header, line[open] == '<')) << path << " includes " << header;
             ++includes;

@@ -127,16 +127,21 @@ TEST_F(SaveTest, AKillWhileSavingLeavesAWholeSave) {
     SaveManager::currentSave().SetCoins(1);
     SaveLevel(1);
     Generator moments(1);
-    for (int kills = 0; kills < 40 || SaveManager::currentSave().Level() < 10; ++kills) {
+    for (int kills = 0; kills < 25; ++kills) {
         const int before = SaveManager::currentSave().Level();
         const pid_t saver = fork();
-        for (int level = before; saver == 0; SaveLevel(level)) SaveManager::currentSave().SetCoins(++level);
+        for (int level = before + 1; saver == 0; ++level) {
+            SaveManager::currentSave().SetCoins(level);
+            SaveLevel(level);
+        }
         ASSERT_GT(saver, 0);
-        usleep(moments.Range(0, 15'000));
+        const auto earlier = engine::ReadWholeFile(file);
+        while (engine::ReadWholeFile(file) == earlier) usleep(200);
+        usleep(moments.Range(0, 10'000));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
         const GameData& save = Reload();
-        ASSERT_GE(save.Level(), before);
+        ASSERT_GT(save.Level(), before);
         ASSERT_EQ(save.Coins(), save.Level());
     }
 }
