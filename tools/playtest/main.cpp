@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
     add("endless", PlayEndless, "Clear waves of the endless mode, lose, and claim")
         ->add_option("--waves", options.waves, "How many to defend")
         ->required();
+    add("monkey", MonkeyAround, "Do things at random, and prove that the game can still be played")
+        ->add_option("--frames", options.frames, "For how long")
+        ->required();
     AddLookOptions(*add("look", Look, "Draw models or templates side by side in look.png"), options);
 
     CLI::App* tour = add("tour", TakeTour, "Open every screen and popup, from saves of its own");

@@ -64,6 +64,7 @@ Outcome CheckAssets(Session& session, const Options& options);
 Outcome TakeTour(Session& session, const Options& options);
 Outcome PlayCampaign(Session& session, const Options& options);
 Outcome PlayEndless(Session& session, const Options& options);
+Outcome MonkeyAround(Session& session, const Options& options);
 Outcome Look(Session& session, const Options& options);
 
 }  // namespace playtest

@@ -38,6 +38,7 @@ public:
     /// The lines logged since the last call, without those that a healthy game writes.
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
     std::vector<std::string> TakeWarnings() { return std::exchange(warnings, {}); }
+    bool HasErrors() const { return !errors.empty(); }
 
     const std::filesystem::path dataFolder;
     DateTime now = DateTime::Of(2025, 3, 10, 12);  // what the calendar says; frames move it on

@@ -62,6 +62,8 @@ public:
     void OnClickPlane();
     void OnKillLastPlane();
 
+    float chanceToSpawnInLevel = 0.5f, chanceToSpawnInUpgrade = 0.5f;
+    int firstLevelAppear = 8;
     Ref<RVEvent_PlaneEvent> lastPlane;
 
 private:
@@ -71,9 +73,7 @@ private:
     bool IsTakeOffDue() const;
 
     Ref<Template> planePrefab;
-    float chanceToSpawnInLevel = 0.5f, chanceToSpawnInUpgrade = 0.5f;
     float delayForSpawnEnergy = 15;
-    int firstLevelAppear = 8;
     float minDelayForSpawnUpgrade = 0, maxDelayForSpawnUpgrade = 0;
     Ref<Camera> cam;
     LayerMask detectLayer;

@@ -38,6 +38,7 @@ void EnergyLoadOut::Describe(Fields& f) {
     f("loadOutModel", loadOutModel);
     f("parachute", parachute);
     f("packageOnly", packageOnly);
+    f("offer", offer);
     f("spawnHeight", spawnHeight);
     f("slowFallSpeed", slowFallSpeed).Above(0);
     f("autoDetacheHeight", autoDetacheHeight);
@@ -94,6 +95,7 @@ void EnergyLoadOut::OnClick() {
 void EnergyLoadOut::OnOpenLoadOut() {
     RV();
     IsClickable = false;
+    offer->SetActive(false);
 }
 
 void EnergyLoadOut::RV() {
@@ -107,6 +109,7 @@ void EnergyLoadOut::OnRewardedVideoEnded(const VideoReward&, const AdInfo&) {
     GiveCurrency(energyAmount);
     FloatingText::SpawnNewText(std::to_string(energyAmount), loadOutModel->Position() + UP * TEXT_HEIGHT);
     openParticle->Play();
+    SoundGroups::Play("Loot");
     packageOnly->SetActive(false);
     LoadOutManager::Instance->CanDetect = false;
     Destroy(Owner(), OPEN_SECONDS);

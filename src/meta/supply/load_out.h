@@ -45,6 +45,7 @@ private:
     Ref<Object> debugStartPos;
     Ref<ParticleEffect> torchLight, detachParticle, openParticle;
     Ref<Object> contactShadow, castPos, parachute, packageOnly;
+    Ref<Object> offer;  // the promise of energy, which goes with the one attempt
     float spawnHeight = 0, slowFallSpeed = 0, autoDetacheHeight = 0;
     Ref<RigidBody> rbody;
     LayerMask ground;

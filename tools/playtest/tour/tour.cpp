@@ -1,8 +1,10 @@
 #include "playtest/tour/tour.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "kit/save/save_manager.h"
+#include "meta/plane/bonus_plane.h"
 #include "platform/camera.h"
 #include "platform/scenes.h"
 #include "platform/ui.h"
@@ -20,6 +22,7 @@ constexpr Leg LEGS[] = {
     {"first_steps", TourFirstSteps}, {"home", TourHome},         {"new_enemies", TourNewEnemies},
     {"results", TourResults},        {"upgrades", TourUpgrades}, {"shop", TourShop},
     {"barracks", TourBarracks},      {"offers", TourOffers},     {"endless", TourEndless},
+{"daily_reward", TourDailyReward}, {"planes", TourPlanes}, {"crate", TourCrate}, {"units", TourUnits},
 };
 
 constexpr float PATIENCE = 10;  // seconds of real time
@@ -44,6 +47,7 @@ void Require(bool done, std::string_view what, std::string_view path) {
 }
 
 bool Walk(Tour& tour, const Leg& leg) {
+    tour.withPlanes = false;
     try {
         leg.walk(tour);
         return true;
@@ -79,6 +83,7 @@ void Tour::StartAt(int level, const std::function<void(GameData&)>& adjust) {
     BootAt(level, adjust);
     const auto isLoaded = [] { return UIManager::Instance() && !Find("Loading/Screen"); };
     Require(session.WaitUntil(isLoaded, PATIENCE), "never ends", "Loading");
+    if (!withPlanes) Scenes::Find<RVEvent_PlaneManager>()->firstLevelAppear = std::numeric_limits<int>::max();
 }
 
 Ref<Object> Tour::Find(std::string_view path) {
@@ -127,6 +132,10 @@ void Tour::ScrollTo(std::string_view path) {
         if (glm::length(way) < NEAR_ENOUGH) return;
         player.hand.Drag(window.Center(), window.Center() + way);
     }
+}
+
+void Tour::TapInWorld(std::string_view path) {
+    player.hand.Tap(Camera::Main()->WorldToScreen(WaitFor(path)->Position()));
 }
 
 void Tour::Show(const std::string& name, std::string_view path, float settleSeconds) {

@@ -29,6 +29,8 @@ public:
     void WatchVideo(std::string_view path);
     /// Drags the scroll view that the object is in, until the object is as near its middle as it comes.
     void ScrollTo(std::string_view path);
+    /// Taps an object of the world where its origin is seen.
+    void TapInWorld(std::string_view path);
     /// Waits until the object is on the screen and has settled, counts it, and takes the picture `name`.
     void Show(const std::string& name, std::string_view path, float settleSeconds = 0.8f);
     /// Lets the player play until the object is on the screen.
@@ -42,6 +44,8 @@ public:
     Session& session;
     Player player;
     int shown = 0;
+    /// Whether `StartAt` lets bonus planes come. Their popup opens by chance, in the way of whatever is being shown.
+    bool withPlanes = false;
 
 private:
     Vec2 screenSize;
@@ -60,5 +64,9 @@ void TourShop(Tour& tour);
 void TourBarracks(Tour& tour);
 void TourOffers(Tour& tour);
 void TourEndless(Tour& tour);
+void TourDailyReward(Tour& tour);
+void TourPlanes(Tour& tour);
+void TourCrate(Tour& tour);
+void TourUnits(Tour& tour);
 
 }  // namespace playtest

@@ -1,0 +1,175 @@
+#include "engine/services/stand_in.h"
+#include "kit/save/save_manager.h"
+#include "level/flow/level_manager.h"
+#include "level/town/town_generator.h"
+#include "meta/daily/daily_reward.h"
+#include "meta/overview/units_panel.h"
+#include "meta/plane/bonus_plane.h"
+#include "meta/supply/load_out.h"
+#include "platform/time.h"
+#include "platform/ui.h"
+#include "playtest/tour/gift_legs.h"
+#include "screens/framework/ui_manager.h"
+#include "support/fake_services.h"
+#include "support/test_world.h"
+
+using namespace Vostrel;
+using playtest::Tour;
+
+namespace {
+
+/// The daily reward, the bonus plane, the supply crate and the units overview, by touches.
+class Gifts : public TestWorld {
+protected:
+    static constexpr std::string_view OFFER = "PlaneReward/Offer", CLAIM = "PlaneReward/Offer/Panel/Video";
+
+    static GameData& Save() { return SaveManager::currentSave(); }
+    static int Offered() { return UIManager::Instance()->popUpReward->lastReward.reward; }
+
+    void ComeBackAfter(double seconds) {
+        world->SetFocused(false);
+        now = now + seconds;
+        world->SetFocused(true);
+        Step();
+    }
+
+    void StartWithPlanes(int level) {
+        tour.withPlanes = true;
+        tour.StartAt(level);
+    }
+
+    void DropCrate(int level) {
+        tour.StartAt(level);
+        tour.Press("Play");
+        RunOutOfEnergy(tour);
+    }
+
+    Tour tour{*this, {}};
+};
+
+TEST_F(Gifts, TheDailyRewardComesSoonAfterTheFirstStartAndThenOnceADay) {
+    // A time that cannot be read counts as none.
+    tour.StartAt(7, [](GameData& save) { save.lastDailyRewardTime = "9. März 2025"; });
+    ComeBackAfter(9 * DateTime::MINUTE);
+    EXPECT_FALSE(Tour::Find("DailyReward"));
+    ComeBackAfter(2 * DateTime::MINUTE);
+    const double reward = DailyReward::CalculateRewardValue();
+    tour.Press("DailyReward/Panel/Collect");
+    EXPECT_EQ(Save().Coins(), reward);
+
+    ComeBackAfter(DateTime::DAY - DateTime::MINUTE);
+    EXPECT_FALSE(Tour::Find("DailyReward"));
+    ComeBackAfter(2 * DateTime::MINUTE);
+    tour.WatchVideo("DailyReward/Panel/Video");
+    EXPECT_DOUBLE_EQ(Save().Coins(), 4 * reward);
+    EXPECT_FALSE(Tour::Find("DailyReward"));
+}
+
+TEST_F(Gifts, ABeginnerIsOfferedTheDailyRewardOnlyAtTheStart) {
+    tour.StartAt(4);
+    ComeBackAfter(DateTime::DAY);
+    EXPECT_FALSE(Tour::Find("DailyReward"));
+    Restart();
+    LoadScene("Boot");
+    tour.Press("DailyReward/Panel/Collect");
+    EXPECT_GE(Save().Coins(), 50);
+}
+
+TEST_F(Gifts, ATappedPlanePaysItsCoinsAndTheAmountSaturates) {
+    StartWithPlanes(70);
+    AwaitCoinOffer(tour);
+    tour.Press("PlaneReward/Offer/Panel/NoThanks");
+    AwaitPlane(tour);
+    tour.TapInWorld("plane");
+    tour.WatchVideo(CLAIM);
+    EXPECT_EQ(Save().Coins(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(WaitUntil([] { return !Tour::Find("plane"); }));
+}
+
+TEST_F(Gifts, TheEnergyOfferOutlastsVideosThatDoNotPay) {
+    StartWithPlanes(8);
+    AwaitEnergyOffer(tour);
+    const int energy = LevelManager::CurrentEnergy();
+    tour.Press(CLAIM);
+    tour.Press("video/Close");
+    const std::vector<std::string> videos = std::exchange(engine::TheStandIn().settings->videos, {});
+    tour.Press(CLAIM);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(LevelManager::CurrentEnergy(), energy);
+
+    engine::TheStandIn().settings->videos = videos;
+    tour.WatchVideo(CLAIM);
+    ASSERT_TRUE(WaitUntil([] { return Time::Scale() > 0; }));
+    EXPECT_EQ(LevelManager::CurrentEnergy(), energy + Offered() / 5 * 5);
+}
+
+TEST_F(Gifts, TheEnergyPlaneWaitsForALowBarAndGoesWithItsLevel) {
+    StartWithPlanes(8);
+    AwaitEnergyOffer(tour);
+    tour.Press("PlaneReward/Offer/Panel/Close");
+    const float start = Time::Now();
+    RunOutOfEnergy(tour);
+    tour.WaitFor("plane", 20);
+    EXPECT_GT(Time::Now(), start + 14.5f);
+    tour.Press("HUD/Top/Retry");
+    Step();
+    EXPECT_FALSE(Tour::Find("plane"));
+}
+
+TEST_F(Gifts, OneTapCutsTheCratesParachuteAndTheNextPays) {
+    DropCrate(6);
+    const Ref<EnergyLoadOut> crate = Scenes::Find<EnergyLoadOut>();
+    const auto height = [crate] { return crate->loadOutModel->Position().y; };
+    WaitUntil([&] { return height() < 8; });
+    tour.TapInWorld("crate/Body/Pallet");
+    EXPECT_FALSE(crate->IsFlying);
+    ASSERT_TRUE(WaitUntil([&] { return height() < 0.2f; }));
+    EXPECT_FALSE(Tour::Find("video"));
+
+    tour.TapInWorld("crate/Body/Package/Offer");
+    tour.WaitFor("video");
+    const int energy = LevelManager::CurrentEnergy();
+    ASSERT_TRUE(WaitUntil([] { return !Tour::Find("crate/Body/Package"); }));
+    EXPECT_EQ(LevelManager::CurrentEnergy(), energy + EnergyLoadOut::ENERGY);
+    EXPECT_TRUE(WaitUntil([crate] { return !crate; }));
+    EXPECT_THROW(RunOutOfEnergy(tour), std::runtime_error) << "one crate a level";
+}
+
+TEST_F(Gifts, AnUnpaidCrateIsSpentAndGoesWithItsTown) {
+    DropCrate(6);
+    Provide<Application, FakeApplication>().online = false;
+    tour.WaitFor("crate/Body/Package");
+    Wait(1);
+    tour.TapInWorld("crate/Body/Package/Offer");
+    tour.WaitFor("NoVideo");
+    EXPECT_FALSE(Scenes::Find<EnergyLoadOut>()->IsClickable);
+    tour.Press("HUD/Top/Retry");
+    TownGenerator::Instance()->GenerateLevels();
+    EXPECT_FALSE(Tour::Find("crate"));
+}
+
+TEST_F(Gifts, TheOverviewShowsTheTiersOfTheChosenUnit) {
+    tour.StartAt(7);
+    tour.Press("BarracksButton");
+    tour.Press("UnitsButton");
+    const Ref<UIUnitsPanel> panel = Scenes::Find<UIUnitsPanel>();
+    ASSERT_TRUE(tour.player.hand.Press(panel->tabs.at(1)->Owner()));
+    Wait(1);
+    const std::vector<Ref<Object>> cards = tour.WaitFor("Units/Panel/Cards")->Children();
+    ASSERT_EQ(cards.size(), 4);
+    EXPECT_EQ(cards.front()->Find("Name")->Get<Label>()->text, "Cadet");
+    EXPECT_FLOAT_EQ(cards.back()->LocalScale().x, 1);
+    tour.Press("Units/Panel/Close");
+    EXPECT_TRUE(Tour::Find("UnitsButton"));
+}
+
+TEST_F(Gifts, AMonkeyBreaksNothingOfAVeteransGame) {
+    tour.PrepareSave(12, [](GameData& save) { save.SetGems(40); });
+    playtest::Options options;
+    options.frames = 5000;
+    const playtest::Outcome outcome = playtest::MonkeyAround(*this, options);
+    EXPECT_TRUE(outcome.aimReached);
+    EXPECT_FALSE(outcome.stuck);
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+#include <algorithm>
+#include <deque>
+#include <map>
+
+#include "engine/input/input_feed.h"
+#include "engine/services/ad_card.h"
+#include "engine/services/stand_in.h"
+#include "kit/save/save_manager.h"
+#include "kit/ui/ui_button.h"
+#include "level/flow/level_manager.h"
+#include "meta/supply/clickable.h"
+#include "platform/application.h"
+#include "platform/camera.h"
+#include "platform/physics.h"
+#include "platform/random.h"
+#include "platform/scenes.h"
+#include "platform/time.h"
+#include "playtest/modes.h"
+#include "playtest/player.h"
+
+namespace playtest {
+namespace {
+
+namespace Feed = engine::InputFeed;
+
+constexpr int FRAMES_BETWEEN_PROOFS = 12000;
+constexpr std::size_t TRAIL_LENGTH = 25;
+constexpr std::string_view QUIT_BUTTON = "sure", STAY_BUTTON = "cancel";
+
+class FlakyConnection : public Application {
+public:
+    bool IsInternetReachable() const override { return online; }
+
+    bool online = true;
+};
+
+bool WouldQuit(Vec2 point) {
+    const Ref<Object> hit = Pointer::HitAt(point);
+    const Ref<UIButton> button = hit ? hit->GetInParents<UIButton>() : nullptr;
+    return button && button->Owner().name == QUIT_BUTTON;
+}
+
+bool AreBalancesSound() {
+    const GameData& save = SaveManager::currentSave();
+    const bool sound = save.Coins() >= 0 && save.Gems() >= 0 && save.Tickets() >= 0 && save.NukeTokens() >= 0 &&
+                       save.SpecialTokens() >= 0 && LevelManager::CurrentEnergy() >= 0;
+    if (!sound) {
+        Log::Error("a balance is below zero: {} coins, {} gems, {} tickets, {} nukes, {} squads, {} energy", save.Coins(),
+                   save.Gems(), save.Tickets(), save.NukeTokens(), save.SpecialTokens(), LevelManager::CurrentEnergy());
+    }
+    return sound;
+}
+
+/// Does whatever a finger, the back key and an unreliable device can do, except quit.
+class Monkey {
+public:
+    Monkey(Session& session, const Options& options)
+        : player(session, Style::Good, options.shots), session(session), dice(options.seed) {}
+
+    void MakeAMove();
+    /// Whether a sensible player can take over from here, and play a level from the home screen to its result.
+    bool CanPlayOn();
+    /// What led here, for whoever has to mend it.
+    void Explain();
+    int ButtonsPressed() const { return static_cast<int>(presses.size()); }
+
+    Player player;
+
+private:
+    bool OneIn(int times) { return dice.Range(0, times) == 0; }
+    Vec2 AnyPoint() { return Viewport::Size() * Vec2{dice.Fraction(), dice.Fraction()}; }
+    Vec2 AnyButton();
+    void Note(std::string_view deed);
+    void Drag(Vec2 from, Vec2 to);
+    void Tap(Vec2 point) { Drag(point, point); }
+    void Hold(Vec2 point, const Action& meanwhile);
+
+    void PressButton() { Tap(AnyButton()); }
+    void PressTwice();
+    void PressTwoAtOnce();
+    void TapAnywhere() { Tap(AnyPoint()); }
+    void TapInWorld();
+    void Stroke();
+    void PressBack() { Feed::PressBack(); }
+    void GoAway();
+    void GoAwayMidPress();
+    void ChangeConnection();
+    void Wait() { session.Wait(dice.Range(0.2f, 2.f)); }
+    void PlaySensibly();
+
+    Session& session;
+    Generator dice;  // not the game's, which the game reseeds
+    FlakyConnection& connection = Provide<Application, FlakyConnection>();
+    const std::vector<std::string> videos = engine::TheStandIn().settings->videos;
+    std::map<std::string, int> presses;  // by the button's path
+    std::deque<std::string> trail;
+};
+
+void Monkey::MakeAMove() {
+    struct Move {
+        std::string_view name;
+        int weight;
+        void (Monkey::*make)();
+    };
+    static constexpr Move MOVES[] = {
+        {"press", 36, &Monkey::PressButton},
+        {"press twice", 6, &Monkey::PressTwice},
+        {"press two at once", 5, &Monkey::PressTwoAtOnce},
+        {"tap", 8, &Monkey::TapAnywhere},
+        {"tap in the world", 6, &Monkey::TapInWorld},
+        {"stroke", 16, &Monkey::Stroke},
+        {"back", 2, &Monkey::PressBack},
+        {"go away", 2, &Monkey::GoAway},
+        {"go away in a press", 1, &Monkey::GoAwayMidPress},
+        {"change the connection", 2, &Monkey::ChangeConnection},
+        {"wait", 13, &Monkey::Wait},
+        {"play sensibly", 3, &Monkey::PlaySensibly},
+    };
+    int total = 0;
+    for (const Move& move : MOVES) total += move.weight;
+    int roll = dice.Range(0, total);
+    const Move& move = *std::ranges::find_if(MOVES, [&roll](const Move& next) { return (roll -= next.weight) < 0; });
+    Note(move.name);
+    (this->*move.make)();
+    session.Step(OneIn(3) ? 1 : dice.Range(1, 30));
+    if (Scenes::Find<engine::AdCard>() && OneIn(2)) session.WaitUntil([] { return !Scenes::Find<engine::AdCard>(); });
+}
+
+/// The less pressed of two, so that every corner is reached.
+Vec2 Monkey::AnyButton() {
+    std::vector<Ref<Object>> buttons = Hand::Pressables();
+    std::erase_if(buttons, [](Ref<Object> button) { return button->name == QUIT_BUTTON; });
+    if (buttons.empty()) return AnyPoint();
+    const auto timesPressed = [this](Ref<Object> button) {
+        const auto found = presses.find(button->Path());
+        return found == presses.end() ? 0 : found->second;
+    };
+    const Ref<Object> button = std::ranges::min({dice.Pick(buttons), dice.Pick(buttons)}, {}, timesPressed);
+    ++presses[button->Path()];
+    Note(button->Path());
+    return *Hand::PointOn(button);
+}
+
+void Monkey::Note(std::string_view deed) {
+    trail.push_back(fmt::format("frame {}: {}", Time::FrameCount(), deed));
+    if (trail.size() > TRAIL_LENGTH) trail.pop_front();
+}
+
+void Monkey::Drag(Vec2 from, Vec2 to) {
+    if (!WouldQuit(from)) player.hand.Drag(from, to);
+}
+
+void Monkey::Hold(Vec2 point, const Action& meanwhile) {
+    constexpr int OTHER_FINGER = 1;
+    if (WouldQuit(point)) return;
+    Feed::Press(point, OTHER_FINGER);
+    session.Step();
+    meanwhile();
+    Feed::Release(point, OTHER_FINGER);
+    session.Step();
+}
+
+void Monkey::PressTwice() {
+    const Vec2 point = AnyButton();
+    Tap(point);
+    Tap(point);
+}
+
+void Monkey::PressTwoAtOnce() {
+    Hold(AnyButton(), [this] { PressButton(); });
+}
+
+void Monkey::TapInWorld() {
+    std::vector<Ref<Collider>> targets = Scenes::FindAll<Collider>();
+    std::erase_if(targets, [](Ref<Collider> target) { return !target->Owner().GetInParents<I_Clickable>(); });
+    if (!targets.empty()) Tap(Camera::Main()->WorldToScreen(dice.Pick(targets)->Owner().Position()));
+}
+
+void Monkey::Stroke() {
+    const Vec2 from = AnyPoint();
+    Drag(from, AnyPoint());
+}
+
+void Monkey::GoAway() {
+    const bool minimised = OneIn(2);
+    Feed::CancelAll();
+    session.world->SetFocused(false);
+    if (minimised) {
+        session.world->SetPaused(true);
+    } else {
+        session.Step(dice.Range(1, 60));
+    }
+    session.now = session.now + dice.Fraction() * (OneIn(4) ? 2 * DateTime::DAY : DateTime::MINUTE);
+    if (minimised) session.world->SetPaused(false);
+    session.world->SetFocused(true);
+}
+
+void Monkey::GoAwayMidPress() {
+    Hold(AnyButton(), [this] { GoAway(); });
+}
+
+void Monkey::ChangeConnection() {
+    connection.online = !OneIn(4);
+    engine::TheStandIn().settings->videos = connection.online ? videos : std::vector<std::string>();
+}
+
+void Monkey::PlaySensibly() {
+    const bool inLevel = LevelManager::Instance()->IsLevelStarted;
+    const float seconds = inLevel && OneIn(2) ? 60 : dice.Range(1.f, 6.f);
+    player.PlayUntil([inLevel] { return LevelManager::Instance()->IsLevelStarted != inLevel; }, seconds);
+}
+
+bool Monkey::CanPlayOn() {
+    Note("hand over");
+    session.WaitUntil([] { return !Scenes::Find<engine::AdCard>(); });
+    session.Wait(1);
+    for (const Ref<Object>& button : Hand::Pressables()) {
+        if (button->name == STAY_BUTTON) player.hand.Press(button);
+    }
+    if (LevelManager::Instance()->IsLevelStarted && !player.PlayAttempt()) return false;
+    return player.PlayAttempt().has_value();
+}
+
+void Monkey::Explain() {
+    for (const std::string& deed : trail) Log::Warning("{}", deed);
+    Log::Warning("level {}, started: {}, time scale {}", SaveManager::currentSave().Level(),
+                 LevelManager::Instance()->IsLevelStarted, Time::Scale());
+    for (const Ref<Object>& button : Hand::Pressables()) Log::Warning("can be pressed: {}", button->Path());
+    player.album.Take("stuck");
+}
+
+}  // namespace
+
+Outcome MonkeyAround(Session& session, const Options& options) {
+    Monkey monkey(session, options);
+    Outcome outcome{.aimReached = true, .stuck = !monkey.player.Launch()};
+    int frames = 0;  // of its own, without those of the proofs
+    while (frames < options.frames && outcome.aimReached && !outcome.stuck) {
+        const int start = Time::FrameCount();
+        const int end = start + std::min(FRAMES_BETWEEN_PROOFS, options.frames - frames);
+        while (Time::FrameCount() < end && outcome.aimReached) {
+            monkey.MakeAMove();
+            outcome.aimReached = AreBalancesSound() && !session.HasErrors() && !Service<Application>().quitRequested;
+        }
+        frames += Time::FrameCount() - start;
+        outcome.stuck = outcome.aimReached && !monkey.CanPlayOn();
+        Line().Add("frames", frames).Add("level", SaveManager::currentSave().Level()).Print();
+    }
+    if (frames > 0 && (outcome.stuck || !outcome.aimReached)) monkey.Explain();
+    outcome.summary.Add("frames", frames).Add("buttons", monkey.ButtonsPressed());
+    return outcome;
+}
+
+}  // namespace playtest
