@@ -15,7 +15,7 @@ namespace Vostrel {
 namespace {
 
 void TrackVideo(std::string_view name) {
-    Service<Publisher>().DesignEvent(fmt::format("level:{}taken:{}", SaveManager::currentSave().Level(), name), 0);
+    Service<Publisher>().DesignEvent(fmt::format("level:{}taken:{}", SavedLevel(), name), 0);
 }
 
 }  // namespace

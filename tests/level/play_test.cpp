@@ -41,7 +41,6 @@ Units Allies() { return Unit::GetUnitsOfType(UnitType::All, UnitOwner::Ally); }
 LevelManager& Level() { return *LevelManager::Instance(); }
 TownGenerator& Town() { return *TownGenerator::Instance(); }
 Spawner::Spawner& CurrentSpawner() { return *Town().CurrentLevel->GetSpawner(); }
-int SavedLevel() { return SaveManager::currentSave().Level(); }
 int Price(UnitType type) { return UnitDataBase::Instance()->GetInGamePrice(type); }
 void SetEnergy(int value) { GameManager::Instance()->AddEnergy(value - LevelManager::CurrentEnergy()); }
 

@@ -10,8 +10,6 @@ Style StyleNamed(std::string_view name) {
     return name == "no-upgrades" ? Style::NoUpgrades : Style::Good;
 }
 
-int SavedLevel() { return SaveManager::currentSave().Level(); }
-
 }  // namespace
 
 Outcome PlayCampaign(Session& session, const Options& options) {

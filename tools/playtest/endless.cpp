@@ -21,8 +21,6 @@ constexpr float WAVE_PATIENCE = 300;
 
 constexpr std::array FAVOURITE_CARDS{UnitType::Melee, UnitType::Range, UnitType::None, UnitType::Barrier};
 
-bool IsWaveRunning() { return LevelManager::Instance()->IsLevelStarted; }
-
 }  // namespace
 
 int EndlessRun::Wave() { return EndlessGameManager::EndlessInstance->GetCurrentWave(); }
@@ -40,9 +38,11 @@ bool EndlessRun::Reach(std::string_view path) {
 
 bool EndlessRun::Enter() { return player.ReachHome() && Press("EndlessButton") && Reach("EndlessMenu"); }
 
-bool EndlessRun::Start() { return Press("EndlessMenu/Bottom/Beat/Play") && player.session.WaitUntil(IsWaveRunning); }
+bool EndlessRun::Start() { return Press("EndlessMenu/Bottom/Beat/Play") && player.session.WaitUntil(IsLevelRunning); }
 
-bool EndlessRun::PlayWave() { return player.PlayUntil([] { return !IsWaveRunning(); }, WAVE_PATIENCE); }
+bool EndlessRun::PlayWave() {
+    return player.PlayUntil([] { return !IsLevelRunning(); }, WAVE_PATIENCE);
+}
 
 bool EndlessRun::TakeCard() {
     const Ref<SCR_EndlessMidWave> screen = Scenes::Find<SCR_EndlessMidWave>();
@@ -53,13 +53,13 @@ bool EndlessRun::TakeCard() {
     const Ref<Object> card = screen->upgradeButton.at(best - deal.begin())->Owner();
     player.session.Wait(SETTLE_TIME);
     return player.PlayUntil([card] { return Hand::CanPress(card); }, WAVE_PATIENCE) && player.hand.Press(card) &&
-           player.session.WaitUntil(IsWaveRunning);
+           player.session.WaitUntil(IsLevelRunning);
 }
 
 bool EndlessRun::Lose() {
-    while (player.session.WaitUntil([] { return !IsWaveRunning(); }, WAVE_PATIENCE)) {
+    while (player.session.WaitUntil([] { return !IsLevelRunning(); }, WAVE_PATIENCE)) {
         if (IsLost()) return true;
-        if (!Press("Skip") || !player.session.WaitUntil(IsWaveRunning)) break;
+        if (!Press("Skip") || !player.session.WaitUntil(IsLevelRunning)) break;
     }
     return false;
 }
@@ -75,7 +75,7 @@ Outcome PlayEndless(Session& session, const Options& options) {
     bool moving = player.Launch();
     // A new player has to earn the full home screen first.
     for (int i = 0; moving && i < MOST_ATTEMPTS; ++i) {
-        if (SaveManager::currentSave().Level() >= LevelManager::Instance()->MinRealLevel()) break;
+        if (SavedLevel() >= LevelManager::Instance()->MinRealLevel()) break;
         moving = player.PlayAttempt().has_value();
     }
     moving = moving && run.Enter() && run.Start();

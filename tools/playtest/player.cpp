@@ -23,15 +23,14 @@ namespace {
 // Seconds of real time.
 constexpr float REACTION_TIME = 0.3f;
 constexpr float MENU_PATIENCE = 120;
-constexpr float LEVEL_PATIENCE = 300;
-
-bool IsLevelRunning() { return LevelManager::Instance()->IsLevelStarted; }
 
 bool IsFighting() {
     return std::ranges::count_if(Unit::GetUnitsOfType(UnitType::All, UnitOwner::Enemy), &Unit::TargetInRange) >= 2;
 }
 
 }  // namespace
+
+bool IsLevelRunning() { return LevelManager::Instance()->IsLevelStarted; }
 
 Player::Player(Session& session, Style style, std::filesystem::path shotsFolder)
     : session(session), style(style), hand(session), album(std::move(shotsFolder)), habits(HabitsOf(style)) {}

@@ -26,6 +26,12 @@ struct Attempt {
     float seconds = 0;  // of real time, from the start to the result
 };
 
+/// Seconds of real time after which a level counts as stuck.
+constexpr float LEVEL_PATIENCE = 300;
+
+/// A level of the campaign, or a wave of the endless mode.
+bool IsLevelRunning();
+
 /// Someone who looks at the screen a few times a second and acts only by touches.
 class Player {
 public:

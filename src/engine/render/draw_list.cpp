@@ -29,8 +29,13 @@ View View::Straight(const Bounds& box, Vec2 pixels) {
 }
 
 View::View(const Mat4& worldToClip, Quat rotation, Vec2 pixels)
-    : worldToClip(worldToClip), right(rotation * RIGHT), up(rotation * UP), forward(rotation * FORWARD), pixels(pixels) {
-    for (int i = 0; i < 6; ++i) planes[i] = glm::row(worldToClip, 3) + glm::row(worldToClip, i / 2) * (i % 2 ? 1.f : -1.f);
+    : worldToClip(worldToClip),
+      right(rotation * RIGHT),
+      up(rotation * UP),
+      forward(rotation * FORWARD),
+      pixels(pixels) {
+    for (int i = 0; i < 6; ++i)
+        planes[i] = glm::row(worldToClip, 3) + glm::row(worldToClip, i / 2) * (i % 2 ? 1.f : -1.f);
 }
 
 bool View::Sees(const Bounds& bounds) const {
@@ -60,11 +65,13 @@ void Finish::Flash(Color color, float amount) {
 Bytes ToBytes(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
 Bytes Premultiplied(Color color, bool additive) {
-    return ToBytes({color.r * color.a, color.g * color.a, color.b * color.a, additive ? 0 : color.a});
+    const float alpha = Clamp01(color.a);
+    return ToBytes({color.r * alpha, color.g * alpha, color.b * alpha, additive ? 0 : alpha});
 }
 
 float DrawList::Tolerance(int detail) {
-    return (detail < FIRST_CLOSE_UP ? PIXEL_TOLERANCE : CLOSE_UP_TOLERANCE) / std::ldexp(COARSEST_PIXELS_PER_METRE, detail);
+    return (detail < FIRST_CLOSE_UP ? PIXEL_TOLERANCE : CLOSE_UP_TOLERANCE) /
+           std::ldexp(COARSEST_PIXELS_PER_METRE, detail);
 }
 
 void DrawList::AddModel(const Model& model, const Mat4& placement, const Pose& pose, const Finish& finish) {

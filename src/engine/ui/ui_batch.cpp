@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/render/draw_list.h"
+
 namespace engine {
 
 namespace {
@@ -41,12 +43,6 @@ constexpr std::string_view FRAGMENT_BODIES[] = {
 
 bool operator==(const UiBatch::Brush& a, const UiBatch::Brush& b) {
     return a.shader == b.shader && a.texture == b.texture && a.clip.min == b.clip.min && a.clip.max == b.clip.max;
-}
-
-std::array<GLubyte, 4> Premultiplied(Color color) {
-    const auto byte = [](float channel) { return static_cast<GLubyte>(ToInt(Clamp01(channel) * 255 + 0.5f)); };
-    const float alpha = Clamp01(color.a);
-    return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
 }
 
 }  // namespace

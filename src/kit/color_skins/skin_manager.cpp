@@ -39,7 +39,7 @@ void SkinManager::Expose(Methods& m) {
 void SkinManager::Started() {
     if (skinItemsReplaceMaterialParam.empty()) return;
     differentColorsCount = static_cast<int>(skinItemsReplaceMaterialParam.front()->SchemeCount());
-    currentLevel = SaveManager::currentSave().Level();
+    currentLevel = SavedLevel();
     if (!changeSkin) return;
     SetSkins();
     if (currentLevel == 1) SetSkins(0);

@@ -22,13 +22,15 @@ int LevelGenerator::GetSceneLevelNumber(int levelNumber) const {
     return minLevelToLoop + (levelNumber - minLevelToLoop) % span;
 }
 
-std::string LevelGenerator::GetSceneLevelName(int levelToLoad) const { return levelNamePrefix + NumberText(levelToLoad); }
+std::string LevelGenerator::GetSceneLevelName(int levelToLoad) const {
+    return levelNamePrefix + NumberText(levelToLoad);
+}
 
 void LevelGenerator::LoadLevel(int levelNumber) {
     Loader::Instance()->LastLevelLoadedNumber = GetSceneLevelNumber(levelNumber);
     Loader::LoadLevelWithString(SceneOfLevel(levelNumber), LoadMode::Additive);
 }
 
-void LevelGenerator::LoadNextLevel() { LoadLevel(SaveManager::currentSave().Level()); }
+void LevelGenerator::LoadNextLevel() { LoadLevel(SavedLevel()); }
 
 }  // namespace TRAMELGameKit

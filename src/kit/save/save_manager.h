@@ -31,4 +31,7 @@ public:
     static void InitUnitData();
 };
 
+/// The campaign level that the player is at, from 1.
+inline int SavedLevel() { return SaveManager::currentSave().Level(); }
+
 }  // namespace TRAMELGameKit

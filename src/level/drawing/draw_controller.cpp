@@ -89,13 +89,9 @@ void DrawController::Frame() {
     }
 }
 
-Vec3 DrawController::GetLevelRootPosition() const {
-    return TownGenerator::Instance()->CurrentLevel->Owner().Position();
-}
+Vec3 DrawController::GetLevelRootPosition() const { return CurrentSlot().Owner().Position(); }
 
-Vec3 DrawController::GetLevelDestinationPosition() const {
-    return TownGenerator::Instance()->CurrentLevel->GetSpawner()->destination->Position();
-}
+Vec3 DrawController::GetLevelDestinationPosition() const { return CurrentSlot().GetSpawner()->destination->Position(); }
 
 void DrawController::OnTap(Vec3 pointer) {
     hold = false;  // the last stroke may have been let go while no level ran

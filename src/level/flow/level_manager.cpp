@@ -29,9 +29,6 @@ struct Energy {
     int amount = 0;
 };
 
-int SavedLevel() { return SaveManager::currentSave().Level(); }
-LevelHandler& CurrentSlot() { return *TownGenerator::Instance()->CurrentLevel; }
-
 void FillEnergyBar() {
     const Ref<UIManager> ui = UIManager::Instance();
     ui->UpdateEnergy(ui->energySlider->MaxEnergy());

@@ -24,7 +24,7 @@ void LevelHandler::GenerateLevel(Ref<Procedural::TownProfilSO> profil, const Act
                                  int i) {
     townProfil = profil;
     if (IsGenerate) ClearGeneration();
-    const int patternLevel = ToInt(static_cast<double>(SaveManager::currentSave().Level()) + i);
+    const int patternLevel = ToInt(static_cast<double>(SavedLevel()) + i);
     groundPatternSelector->ChoosePatternRandomly(*profil, isLastLevel, patternLevel);
     IsGenerate = true;
     if (onComplete) onComplete();

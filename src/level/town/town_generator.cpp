@@ -14,7 +14,7 @@ namespace Vostrel {
 namespace {
 
 /// The levels before the saved one.
-int LevelsWon() { return std::max(SaveManager::currentSave().Level(), 1) - 1; }
+int LevelsWon() { return std::max(SavedLevel(), 1) - 1; }
 
 int LevelOfSlot(int index, int startLevel) { return ToInt(static_cast<double>(startLevel) + index); }
 
@@ -117,5 +117,7 @@ void TownGenerator::Notify_LevelComplete() {
         GenerateLevels();
     }
 }
+
+LevelHandler& CurrentSlot() { return *TownGenerator::Instance()->CurrentLevel; }
 
 }  // namespace Vostrel

@@ -58,4 +58,7 @@ private:
     std::vector<Ref<Spawner::SpawnDataSO>> prebuiltData;  // for the first slots of the town that starts at their level
 };
 
+/// The slot of the level that is played now, or next.
+LevelHandler& CurrentSlot();
+
 }  // namespace Vostrel

@@ -59,7 +59,7 @@ void Spawner::SetSpawnData(SpawnData data, SpawnPoints spawnpoints) {
     unitsWeight = handler->townProfil->units;
 }
 
-int Spawner::GetCurrentLevel() const { return SaveManager::currentSave().Level(); }
+int Spawner::GetCurrentLevel() const { return SavedLevel(); }
 
 const Spawner::SpawnPoints& Spawner::GetSpawnPoints() {
     if (!spawnPoints.empty()) return spawnPoints;
@@ -172,7 +172,7 @@ void Spawner::SpawnEnemy(const EnemySpawner_SpawnPoint& point) {
     unit->finishLinePos = destination->Position() + offset;
     unit->SetHealth(unit->Health() * (nextSpawnAreHighDamages ? HARD_HEALTH_FACTOR : 1));
     unit->SetAttackDamage(unit->AttackDamage() * (nextSpawnAreHighDamages ? HARD_DAMAGE_FACTOR : 1));
-    unit->loot = data.progressionProfile->GetLoot(SaveManager::currentSave().Level());
+    unit->loot = data.progressionProfile->GetLoot(SavedLevel());
     unit->onDeath.Add(this, &Spawner::PayLoot);
 }
 

@@ -57,7 +57,7 @@ void SkinDetailsPopup::Describe(Fields& f) {
 
 void SkinDetailsPopup::Enabled() {
     closeButton->OnClick.Add(this, &SkinDetailsPopup::Close);
-    OVRAManager::instance()->OnShowAdPlaque(VideoData::p_pause, SaveManager::currentSave().Level());
+    OVRAManager::instance()->OnShowAdPlaque(VideoData::p_pause, SavedLevel());
     OVRAManager::instance()->OnShowMSG(VideoData::load_msg);
 }
 

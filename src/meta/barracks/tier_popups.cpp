@@ -89,7 +89,7 @@ void UISkinTierDetailPopup::Describe(Fields& f) {
 
 void UISkinTierDetailPopup::Enabled() {
     OVRAManager& bridge = *OVRAManager::instance();
-    bridge.OnShowAdPlaqueOppo(VideoData::p_game_in, SaveManager::currentSave().Level());
+    bridge.OnShowAdPlaqueOppo(VideoData::p_game_in, SavedLevel());
     if (Owner().name == "Unlock_Barracks") bridge.OnShowMSG(VideoData::load_msg);
     bridge.OnHideZk();
     UIManager::Instance()->OnPopUpDisplayed.Add(this, &UISkinTierDetailPopup::OnPopUpDisplayed);
@@ -118,7 +118,8 @@ void UISkinTierDetailPopup::Init(Ref<UnitTierData> tierData, bool newSkin) {
 
 void UISkinTierDetailPopup::LevelUpSequence(Ref<UnitTierData> tierData) {
     rotatePad->Velocity = lvlUpRotationSpeed * 100;
-    const Ref<Object> before = InstanciateUnit(tierData->skinProgression->unitTierDatas.at(std::max(0, tierData->tier - 1)));
+    const Ref<Object> before =
+        InstanciateUnit(tierData->skinProgression->unitTierDatas.at(std::max(0, tierData->tier - 1)));
     const Vec3 fullScale = before->LocalScale();
     before->SetLocalScale(0);
 
@@ -145,14 +146,15 @@ void UISkinTierDetailPopup::Close() {
     levelUpSequence.Kill();
     Destroy(spawnParticles);
     TierPopup::Close();
-    OVRAManager::instance()->OnShowAdPlaqueNoOppo(VideoData::p_game_in, SaveManager::currentSave().Level());
+    OVRAManager::instance()->OnShowAdPlaqueNoOppo(VideoData::p_game_in, SavedLevel());
     OVRAManager::instance()->OnHideMSG(VideoData::load_msg);
 }
 
 // The flag is cleared first: the next new skin opens this same popup, and sets it again.
 void UISkinTierDetailPopup::OnClosed() {
     TierPopup::OnClosed();
-    if (std::exchange(notifyNewSkinProg, false)) UIManager::Instance()->Screens().upgradeScreen->NotifySkinPopupClosed();
+    if (std::exchange(notifyNewSkinProg, false))
+        UIManager::Instance()->Screens().upgradeScreen->NotifySkinPopupClosed();
 }
 
 void UISkinTierDetailPopup::OnPopUpDisplayed(bool value) {

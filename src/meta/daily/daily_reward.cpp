@@ -40,7 +40,7 @@ void DailyReward::LoadingScreen_OnLoadingScreenComplete() {
 }
 
 void DailyReward::ApplicationFocused(bool focused) {
-    if (SaveManager::currentSave().Level() < FIRST_LEVEL_ON_FOCUS) return;
+    if (SavedLevel() < FIRST_LEVEL_ON_FOCUS) return;
     if (!focused) return SceduleDailyNotification();
     if (ShouldGrantReward()) GrantReward();
 }

@@ -26,7 +26,7 @@ void PopupGift::Enabled() {
     btnGetIt->OnClick.Add(this, &PopupGift::BtnGetIt_OnClick);
     btnGetItRv->OnClick.Add(this, &PopupGift::BtnGetItRV_OnClick);
     OVRAManager& bridge = *OVRAManager::instance();
-    bridge.OnShowAdPlaqueOppo(VideoData::p_sign_game, SaveManager::currentSave().Level());
+    bridge.OnShowAdPlaqueOppo(VideoData::p_sign_game, SavedLevel());
     bridge.CheckAdReady(VideoData::v_double_kovt, btnGetItRv->Owner(), btnGetItRvImg);
     bridge.OnShowMSG(VideoData::load_msg);
 }
@@ -54,7 +54,7 @@ void PopupGift::HidePopup() {
 }
 
 void PopupGift::BtnGetIt_OnClick() {
-    OVRAManager::instance()->OnShowAdPlaqueNoOppo(VideoData::p_sign_game, SaveManager::currentSave().Level());
+    OVRAManager::instance()->OnShowAdPlaqueNoOppo(VideoData::p_sign_game, SavedLevel());
     Give(1);
 }
 
@@ -71,9 +71,7 @@ void PopupGift::Give(int tickets) {
     HidePopup();
 }
 
-void PopupGift::OnRewardedVideoEnded(const VideoReward&, const AdInfo&) {
-    Give(2);
-}
+void PopupGift::OnRewardedVideoEnded(const VideoReward&, const AdInfo&) { Give(2); }
 
 void PopupGift::OnRewardedVideoFailed() {
     popupInfo->Init(PopupInfo::PopupInfoType::RVNotAvailable);

@@ -27,10 +27,6 @@ constexpr float GETAWAY_FACTOR = 3, GETAWAY_SECONDS = 5;
 constexpr float LOW_ENERGY = 0.2f;
 constexpr double COIN_FACTOR = 3;
 
-int SavedLevel() { return SaveManager::currentSave().Level(); }
-
-LevelHandler& CurrentSlot() { return *TownGenerator::Instance()->CurrentLevel; }
-
 }  // namespace
 
 void RVEvent_PlaneEvent::Describe(Fields& f) {

@@ -56,7 +56,7 @@ void PopUpReward::DisplayPopUp() {
 
     OVRAManager& bridge = *OVRAManager::instance();
     bridge.CheckAdReady(VideoData::v_mission_kovt, rvButton->Owner(), rvButtonImg);
-    bridge.OnShowAdPlaqueOppo(VideoData::p_back, SaveManager::currentSave().Level());
+    bridge.OnShowAdPlaqueOppo(VideoData::p_back, SavedLevel());
     bridge.OnHideZk();
     bridge.OnShowMSG(VideoData::load_msg);
 }
@@ -82,7 +82,7 @@ void PopUpReward::EnableButtons(bool enabled) {
 }
 
 void PopUpReward::Skip() {
-    OVRAManager::instance()->OnShowAdPlaqueNoOppo(VideoData::p_back, SaveManager::currentSave().Level());
+    OVRAManager::instance()->OnShowAdPlaqueNoOppo(VideoData::p_back, SavedLevel());
     Close();
 }
 

@@ -18,8 +18,6 @@ namespace {
 constexpr std::string_view INTERSTITIAL = "level_up";
 constexpr float DIM_SECONDS = 0.5f;
 
-int SavedLevel() { return SaveManager::currentSave().Level(); }
-
 Ref<Screen_Shop> ShowShop() {
     const Ref<Screen_Shop> shop = UIManager::Instance()->Screens().shopScreen;
     UIManager::Instance()->DisplayScreen(shop);

@@ -34,8 +34,8 @@ void RV_SWAT_Event::OnSpawn() {
 }
 
 bool RV_SWAT_Event::SpawnUnit(Vec3 position) {
-    const Vec3 destination = TownGenerator::Instance()->CurrentLevel->GetSpawner()->destination->Position();
-    UnitFactory::Spawn(unitName, SaveManager::currentSave().Level(), position, LookRotation(position - destination));
+    const Vec3 destination = CurrentSlot().GetSpawner()->destination->Position();
+    UnitFactory::Spawn(unitName, SavedLevel(), position, LookRotation(position - destination));
     return true;
 }
 

@@ -71,7 +71,7 @@ std::string ProductButton::CounterKey() const { return fmt::format("{}{}", Terms
 int ProductButton::VideosWatched() const { return std::clamp(Preferences::GetInt(CounterKey()), 0, fakeID - 1); }
 
 void ProductButton::UpdateGoldAmount() {
-    const int lastLevel = SaveManager::currentSave().Level() - 1;
+    const int lastLevel = SavedLevel() - 1;
     const double reward = LevelManager::Instance()->economySettings->GetSuccessRewardAtLevel(lastLevel);
     const float forExtraVideos = static_cast<float>(fakeID - 1) * 0.3f;
     genCount = ToInt(reward * 3.0 * (forExtraVideos + 1.2));

@@ -108,8 +108,7 @@ void UIUnitUpgradePanel::LevelUp(Ref<UIUpgradeButton> button, UnitType unitType,
 
     Publisher& analytics = Service<Publisher>();
     const std::string_view kind = NameOf(unitType);
-    analytics.DesignEvent(fmt::format("Upgrades:{}:lvl_{}", kind, SaveManager::currentSave().Level()),
-                          ToFloat(units.GetUnitLevel(unitType)));
+    analytics.DesignEvent(fmt::format("Upgrades:{}:lvl_{}", kind, SavedLevel()), ToFloat(units.GetUnitLevel(unitType)));
     if (!rv) analytics.ResourceEvent(ResourceFlow::Sink, "Coins", ToFloat(price), "Upgrade", kind);
     UpdateButtons(false);
 }

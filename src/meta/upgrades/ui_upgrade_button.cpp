@@ -90,8 +90,7 @@ void UIUpgradeButton::UpdateButton(bool delayAdButton) {
 }
 
 bool UIUpgradeButton::OffersVideo() const {
-    return SaveManager::currentSave().Level() >= FIRST_LEVEL_WITH_VIDEOS && CanUpgradeAdditionalTime &&
-           ticketUsedCount < maxTicketUse;
+    return SavedLevel() >= FIRST_LEVEL_WITH_VIDEOS && CanUpgradeAdditionalTime && ticketUsedCount < maxTicketUse;
 }
 
 void UIUpgradeButton::DisplayUpgradeAdButton() {

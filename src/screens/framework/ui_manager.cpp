@@ -28,8 +28,6 @@
 namespace Vostrel {
 namespace {
 
-int SavedLevel() { return SaveManager::currentSave().Level(); }
-
 int MinRealLevel() { return LevelManager::Instance()->MinRealLevel(); }
 
 /// The parts of the home screen that the first levels do without.

@@ -50,7 +50,7 @@ void PopupSign::CheckSignGet() {
 }
 
 void PopupSign::OnClickGet() {
-    OVRAManager::instance()->OnShowAdPlaque(VideoData::p_sign_game, SaveManager::currentSave().Level());
+    OVRAManager::instance()->OnShowAdPlaque(VideoData::p_sign_game, SavedLevel());
     TakeReward(1);
 }
 

@@ -109,7 +109,7 @@ void Screen_Upgrade::Display() {
     CheckIsShowSign();
 }
 
-std::string Screen_Upgrade::GetLevelText() const { return fmt::format("关卡 {}", SaveManager::currentSave().Level()); }
+std::string Screen_Upgrade::GetLevelText() const { return fmt::format("关卡 {}", SavedLevel()); }
 
 void Screen_Upgrade::ClickPlay() {
     if (hasAlreadyClicked) return;
@@ -119,7 +119,7 @@ void Screen_Upgrade::ClickPlay() {
     introOutroAnimator->PlayOutro([self = Ref<Screen_Upgrade>(this)] { self->OnOutroEnd(); });
     onUpgradeSceneClose();
     IsWellDisplayed = false;
-    SendStartStatistics(SaveManager::currentSave().Level());
+    SendStartStatistics(SavedLevel());
 }
 
 void Screen_Upgrade::OnClickUpgrade() {
@@ -152,7 +152,7 @@ Ref<Object> Screen_Upgrade::GemPanel() const { return text_hardCurrency->Owner()
 Ref<Object> Screen_Upgrade::TicketPanel() const { return text_tickets->Owner().Parent(); }
 
 void Screen_Upgrade::FillProgression() {
-    const int filled = SaveManager::currentSave().Level() % LEVELS_PER_TOWN;
+    const int filled = SavedLevel() % LEVELS_PER_TOWN;
     for (int i = 0; i < std::ssize(filledSliderImgs); ++i) filledSliderImgs[i]->SetActive(i < filled);
 }
 

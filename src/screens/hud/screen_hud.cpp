@@ -41,7 +41,7 @@ void Screen_HUD::Display() {
         UpdateSWATToken(SaveManager::currentSave().SpecialTokens());
         UpdateNukeToken(SaveManager::currentSave().NukeTokens());
     }
-    const int level = endless ? endless->GetCurrentWave() : SaveManager::currentSave().Level();
+    const int level = endless ? endless->GetCurrentWave() : SavedLevel();
     SetLevel(level);
     retryButton->SetActive(level != 1);
     if (nextBtn && OVRAManager::instance()->GetChannel()) nextBtn->SetActive(true);

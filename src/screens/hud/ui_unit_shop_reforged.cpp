@@ -46,7 +46,8 @@ void UIUnitShopReforged::Expose(Methods& m) {
 
 void UIUnitShopReforged::Loaded() {
     for (const ToggleData& data : toggles) {
-        if (!toogleNameTable.emplace(data.unitType, data).second) throw std::runtime_error("a unit type has two toggles");
+        if (!toogleNameTable.emplace(data.unitType, data).second)
+            throw std::runtime_error("a unit type has two toggles");
     }
 }
 
@@ -62,7 +63,7 @@ void UIUnitShopReforged::Started() {
 
 void UIUnitShopReforged::Init() {
     for (const auto& [type, profile] : UnitDataBase::Instance()->DefaultProgressionProfileTable()) SetUnitData(type);
-    if (SaveManager::currentSave().Level() != 1) SelectUnit(UnitType::Barrier);
+    if (SavedLevel() != 1) SelectUnit(UnitType::Barrier);
     BarracksManager::Instance()->OnSkinTierChange.Add(this, &UIUnitShopReforged::OnSkinTierChange);
     BarracksManager::Instance()->OnSkinSelection.Add(this, &UIUnitShopReforged::OnSkinSelection);
 }
@@ -76,7 +77,8 @@ void UIUnitShopReforged::SetUnitData(UnitType type) {
     card->unitIcon->sprite = BarracksManager::Instance()->GetCurrentUnitTierData(type)->icon;
     card->toggle->SetInteractable(true);
     card->toggle->onValueChanged.Clear();
-    card->toggle->onValueChanged.Add(this, [this, type](bool selected) { SelectUnit(selected, toogleNameTable.at(type)); });
+    card->toggle->onValueChanged.Add(this,
+                                     [this, type](bool selected) { SelectUnit(selected, toogleNameTable.at(type)); });
 }
 
 void UIUnitShopReforged::SelectUnit(UnitType type) {

@@ -35,7 +35,7 @@ void MapManager::Describe(Fields& f) {
 bool& MapManager::IsFirstLoad() { return RunState<MapVisits>().isFirst; }
 
 Routine MapManager::SpawnMapLevels() {
-    const int saved = SaveManager::currentSave().Level();
+    const int saved = SavedLevel();
     for (int offset = -NEIGHBOURS; offset <= NEIGHBOURS; ++offset) {
         const int level = ToInt(static_cast<double>(saved) + offset);
         if (level < 1) continue;
@@ -78,7 +78,7 @@ void MapManager::DisableMap() {
     loader->UnloadMapModel();
     loader->UnloadMapScene();
     // Levels that loop share a scene, and the saved level's must stay.
-    std::set<int> handled{Levels().GetSceneLevelNumber(SaveManager::currentSave().Level())};
+    std::set<int> handled{Levels().GetSceneLevelNumber(SavedLevel())};
     for (const int level : mapLevelNumberSpawned) {
         if (handled.insert(Levels().GetSceneLevelNumber(level)).second) loader->UnloadLevel(level);
     }

@@ -51,7 +51,7 @@ void MapUIManager::SpawnStage(int level) {
     stageImgs.push_back(badge);
 
     const Ref<StageItem> stage = badge->Get<StageItem>();
-    const int saved = SaveManager::currentSave().Level();
+    const int saved = SavedLevel();
     if (level < saved) {
         stage->Init(StageItemState::Default, level, STARS_OF_A_WON_LEVEL);
     } else {
@@ -61,7 +61,8 @@ void MapUIManager::SpawnStage(int level) {
 }
 
 void MapUIManager::InitPath() {
-    for (std::size_t i = 1; i < stageImgs.size(); ++i) LinkPaths(stageImgs[i - 1]->Position(), stageImgs[i]->Position());
+    for (std::size_t i = 1; i < stageImgs.size(); ++i)
+        LinkPaths(stageImgs[i - 1]->Position(), stageImgs[i]->Position());
 }
 
 void MapUIManager::LinkPaths(Vec3 from, Vec3 to) {

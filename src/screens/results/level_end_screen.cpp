@@ -45,7 +45,7 @@ void LevelEndScreen::Enabled() {
     rvButton->UIButtonComp()->OnClick.Add(this, &LevelEndScreen::RVButton_OnClick);
     btn_noThanks->OnClick.Add(this, &LevelEndScreen::BTN_NoThanks_OnClick);
     OVRAManager::instance()->OnShowMSG(VideoData::load_msg);
-    OVRAManager::instance()->OnShowAdPlaqueOppo(outcome.interstitial, SaveManager::currentSave().Level());
+    OVRAManager::instance()->OnShowAdPlaqueOppo(outcome.interstitial, SavedLevel());
 }
 
 void LevelEndScreen::Disabled() {
@@ -82,9 +82,10 @@ void LevelEndScreen::OfferVideo() {
 void LevelEndScreen::RVButton_OnClick() {
     if (hasClickedButtonClaim) return;
     const int multiplier = spinWheel->GetSpinCurrentMultiplier();
-    OVRAManager::instance()->OnShowAd(outcome.video, [self = Ref<LevelEndScreen>(this), multiplier, asked = displayCount] {
-        if (self && self->displayCount == asked) self->OnVideoPaid(multiplier);
-    });
+    OVRAManager::instance()->OnShowAd(outcome.video,
+                                      [self = Ref<LevelEndScreen>(this), multiplier, asked = displayCount] {
+                                          if (self && self->displayCount == asked) self->OnVideoPaid(multiplier);
+                                      });
     OVRAManager::instance()->OnHideMSG(VideoData::load_msg);
 }
 
@@ -127,7 +128,7 @@ void LevelEndScreen::BTN_NoThanks_OnClick() {
     if (std::exchange(hasClickedButtonNoThanks, true)) return;
     OVRAManager::instance()->OnHideMSG(VideoData::load_msg);
     Leave();
-    OVRAManager::instance()->OnShowAdPlaqueNoOppo(outcome.interstitial, SaveManager::currentSave().Level());
+    OVRAManager::instance()->OnShowAdPlaqueNoOppo(outcome.interstitial, SavedLevel());
 }
 
 void LevelEndScreen::ReportClaim(std::string_view currency, double amount) const {

@@ -66,7 +66,7 @@ void Screen_LevelCompleted::CreditClaim(int multiplier) {
 }
 
 /// The win has already raised the saved level.
-int Screen_LevelCompleted::LevelPlayed() const { return SaveManager::currentSave().Level() - 1; }
+int Screen_LevelCompleted::LevelPlayed() const { return SavedLevel() - 1; }
 
 void Screen_LevelCompleted::EndLevelComplete() {
     UIManager::Instance()->DisplayUpgradeScreen();

@@ -46,7 +46,7 @@ void Screen_LevelFailed::Disabled() {
     if (OVRAManager::instance()) OVRAManager::instance()->OnHideMSG(VideoData::load_msg);
 }
 
-int Screen_LevelFailed::LevelPlayed() const { return SaveManager::currentSave().Level(); }
+int Screen_LevelFailed::LevelPlayed() const { return SavedLevel(); }
 
 void Screen_LevelFailed::EndLevelFailed() {
     UIManager::Instance()->DisplayUpgradeScreen();

@@ -25,7 +25,7 @@ void ForceRetryTutorial::Disabled() {
     }
 }
 
-bool ForceRetryTutorial::IsDue() const { return !used && SaveManager::currentSave().Level() == targetLevel; }
+bool ForceRetryTutorial::IsDue() const { return !used && SavedLevel() == targetLevel; }
 
 void ForceRetryTutorial::OnLevelStart() {
     if (IsDue()) onLevelWillHard();

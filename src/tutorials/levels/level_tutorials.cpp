@@ -22,8 +22,6 @@ constexpr float SLOW_MOTION = 0.25f;
 constexpr float SPEED_CHANGE_SECONDS = 1, QUICK_SPEED_CHANGE_SECONDS = 0.5f, IDLE_STOP_SECONDS = 3;
 constexpr int TRUCK_GIFT = 160;  // energy
 
-int SavedLevel() { return SaveManager::currentSave().Level(); }
-
 int AllyCount(UnitType type) { return static_cast<int>(Unit::GetUnitsOfType(type, UnitOwner::Ally).size()); }
 
 }  // namespace

@@ -150,7 +150,7 @@ void Tutorial1::Created() {
 }
 
 void Tutorial2::Created() {
-    if (SaveManager::currentSave().Level() == 2) AddPhases<TutorialUpgradePhase>();
+    if (SavedLevel() == 2) AddPhases<TutorialUpgradePhase>();
 }
 
 void Tutorial3::Created() { AddPhases<TutorialDrawBarrierPhase, TutorialSelectUnitPhase2, TutorialDrawMelePhase>(); }

@@ -26,7 +26,6 @@ constexpr Leg LEGS[] = {
 };
 
 constexpr float PATIENCE = 10;  // seconds of real time
-constexpr float LEVEL_PATIENCE = 300;
 
 }  // namespace
 
