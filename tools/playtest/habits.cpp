@@ -8,9 +8,13 @@
 #include "kit/ui/ui_button.h"
 #include "level/flow/level_manager.h"
 #include "meta/upgrades/ui_upgrade_button.h"
+#include "platform/scenes.h"
+#include "platform/ui_canvas.h"
 #include "playtest/tactics.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/home/screen_upgrade.h"
+#include "tutorials/steps/tutorial_hints.h"
+#include "tutorials/steps/tutorial_screen.h"
 
 namespace playtest {
 namespace {
@@ -20,10 +24,21 @@ constexpr std::array<std::string_view, 8> WAYS_ON{"Collect", "Continue", "NoThan
 
 Ref<Screen_Upgrade> Home() { return UIManager::Instance()->Screens().upgradeScreen; }
 
+/// Traces the stroke, and once more beside it when that was not enough. Says whether the overlay was content.
+bool Trace(Player& player, const StrokeHint& hint) {
+    constexpr float PATIENCE = 1;  // seconds
+    const Area band = hint.Get<Rect>()->ScreenArea();
+    for (const float y : {band.Center().y, band.max.y}) {
+        player.hand.Drag({band.min.x, y}, {band.max.x, y});
+        if (player.session.WaitUntil([&hint] { return !hint.IsRunning(); }, PATIENCE)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<Player::Habit> HabitsOf(Style style) {
-    std::vector<Player::Habit> habits{MoveOn};
+    std::vector<Player::Habit> habits{MoveOn, FollowLesson};
     if (style != Style::Idle) habits.emplace_back(Defend);
     if (style == Style::Good) habits.emplace_back(BuyUpgrade);
     habits.emplace_back(PressPlay);
@@ -40,6 +55,19 @@ bool MoveOn(Player& player) {
         if (button != buttons.end()) return player.hand.Press(*button);
     }
     return false;
+}
+
+bool FollowLesson(Player& player) {
+    const std::vector<Ref<TutorialScreen>> overlays = Scenes::FindAll<TutorialScreen>();
+    if (overlays.empty()) return false;
+    const Object& overlay = overlays.front()->Owner();
+    if (const auto control = overlay.GetInChildren<ControlHint>()) {
+        player.hand.Press(control->Owner().Find("Press"));
+    } else if (const auto stroke = overlay.GetInChildren<StrokeHint>(); stroke && stroke->IsRunning()) {
+        const bool draws = player.style != Style::Idle || SaveManager::currentSave().Level() == 1;
+        if (!draws || !Trace(player, *stroke)) player.hand.Press(overlay.Find("Skip"));
+    }
+    return true;
 }
 
 bool Defend(Player& player) {

@@ -3,7 +3,7 @@
 #include "playtest/player.h"
 
 /// What the player knows how to do. To teach it a popup, name the popup's way out as `WAYS_ON` in habits.cpp lists; to
-/// teach it anything else, such as a tutorial, write a habit and add it to `HabitsOf`.
+/// teach it anything else, write a habit and add it to `HabitsOf`.
 namespace playtest {
 
 std::vector<Player::Habit> HabitsOf(Style style);
@@ -13,6 +13,8 @@ bool IsAtHome();
 
 /// Closes a popup or a result screen, by a button that costs nothing.
 bool MoveOn(Player& player);
+/// Does what a tutorial's overlay shows, and nothing else while one is up.
+bool FollowLesson(Player& player);
 bool Defend(Player& player);
 /// The cheapest that the coins cover, of the units that the player draws.
 bool BuyUpgrade(Player& player);

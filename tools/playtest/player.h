@@ -17,7 +17,7 @@ struct Order;
 enum class Style {
     Good,        // draws near the threat and buys upgrades, but watches no video
     NoUpgrades,  // only draws
-    Idle,        // only presses Play
+    Idle,        // only presses Play, once the first level has been taught
 };
 
 struct Attempt {

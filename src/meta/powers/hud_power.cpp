@@ -22,11 +22,25 @@ void HudPower::Describe(Fields& f) {
     f("grayColor", grayColor);
 }
 
-void HudPower::Started() { LevelManager::Instance()->OnLevelStart.Add(this, &HudPower::OnLevelStart); }
+void HudPower::Started() {
+    LevelManager& level = *LevelManager::Instance();
+    level.OnLevelStart.Add(this, &HudPower::OnLevelStart);
+    level.OnLevelComplete.Add(this, &HudPower::OnAttemptEnd);
+    level.OnLevelFailed.Add(this, &HudPower::OnAttemptEnd);
+}
 
 void HudPower::Disabled() {
-    if (const auto level = LevelManager::Instance()) level->OnLevelStart.Remove(this, &HudPower::OnLevelStart);
+    if (const auto level = LevelManager::Instance()) {
+        level->OnLevelStart.RemoveAll(this);
+        level->OnLevelComplete.RemoveAll(this);
+        level->OnLevelFailed.RemoveAll(this);
+    }
 }
+
+/// Something else may have ended the popup's pause, and nobody should buy a strike on an empty street.
+void HudPower::OnAttemptEnd() { popup->ClosePopup(true); }
+
+bool HudPower::IsPopupOpen() const { return popup->IsDisplayed; }
 
 void HudPower::OnLevelStart() {
     used = false;

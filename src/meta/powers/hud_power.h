@@ -26,13 +26,14 @@ public:
     void Call();
     /// Spends a token and strikes.
     void Fire();
+    /// Gives a token, and has the next press explain the power.
+    void GrantForTutorial();
+    bool IsPopupOpen() const;
     virtual void AddTokens(int count) = 0;
 
 protected:
     void Started() override;
     void Disabled() override;
-    /// Gives a token, and has the next press explain the power.
-    void GrantForTutorial();
 
     Ref<UIButton> hudButton;
     Ref<Label> tokenAmount;
@@ -50,6 +51,7 @@ private:
     virtual void BeforeDirectFire() {}
 
     void OnLevelStart();
+    void OnAttemptEnd();
     void WireButton(bool enabled);
     Ref<Image> ButtonImage() const;
 

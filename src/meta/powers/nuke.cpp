@@ -48,10 +48,6 @@ void NukeManager::Started() {
 void NukeManager::Disabled() {
     HudPower::Disabled();
     LevelManager::OnWillFail.RemoveAll(this);
-    if (const auto level = LevelManager::Instance()) {
-        level->OnLevelComplete.RemoveAll(this);
-        level->OnLevelFailed.RemoveAll(this);
-    }
 }
 
 int NukeManager::Tokens() const { return SaveManager::currentSave().NukeTokens(); }
@@ -122,6 +118,7 @@ void Nuke::Explode() {
     nukeModel->SetActive(false);
     trail->Stop();
     explosion->Play();
+    SoundGroups::Play("Blast");
     KillEnemies();
     onComplete();
     Destroy(Owner(), BLAST_SECONDS);

@@ -1,9 +1,7 @@
 #include "tutorials/features/feature_tutorials.h"
 
 #include "kit/save/save_manager.h"
-#include "level/flow/game_manager.h"
 #include "level/flow/level_manager.h"
-#include "meta/powers/nuke.h"
 #include "meta/powers/swat.h"
 #include "platform/fields.h"
 #include "platform/publisher.h"
@@ -43,16 +41,43 @@ void TutorialUpgrade::UIManager_OnUpgradeScreenDisplayed() {
 
 void TutorialUpgrade::ForcePlayInUpgradeScene() { UIManager::Instance()->Screens().upgradeScreen->ClickPlay(); }
 
-void NukeTutorial::Describe(Fields& f) {
+void PowerTutorial::Describe(Fields& f) {
     TutorialBase::Describe(f);
-    f("nukeManager", nukeManager);
-    f("startLevel", startLevel);
     f("clickInHUD", clickInHUD);
 }
 
-void NukeTutorial::Expose(Methods& m) {
-    m("ForceClickHUD", this, &NukeTutorial::ForceClickHUD);
-    m("ForceClickPopup", this, &NukeTutorial::ForceClickPopup);
+void PowerTutorial::Expose(Methods& m) {
+    m("ForceClickHUD", this, &PowerTutorial::ForceClickHUD);
+    m("ForceClickPopup", this, &PowerTutorial::ForceClickPopup);
+}
+
+void PowerTutorial::Started() {
+    TutorialBase::Started();
+    EndWithEveryAttempt();
+}
+
+void PowerTutorial::InitializeTutorialSteps() {
+    const auto handOver = [this] {
+        if (!power->IsPopupOpen()) Time::SetScale(1);
+    };
+    AddStep(clickInHUD, 0, {}, handOver, Freeze);
+}
+
+void PowerTutorial::OnTutorialStart() {
+    power->GrantForTutorial();
+    Freeze();
+}
+
+void PowerTutorial::CloseScreens() { clickInHUD->HideTutorial(); }
+
+void PowerTutorial::ForceClickHUD() { power->Call(); }
+
+void PowerTutorial::ForceClickPopup() { power->Fire(); }
+
+void NukeTutorial::Describe(Fields& f) {
+    PowerTutorial::Describe(f);
+    f("nukeManager", power);
+    f("startLevel", startLevel);
 }
 
 void NukeTutorial::OnLevelStart() {
@@ -63,25 +88,14 @@ void NukeTutorial::OnLevelStart() {
 }
 
 void NukeTutorial::OnTutorialStart() {
-    nukeManager->ForceNukeTutorial();
+    PowerTutorial::OnTutorialStart();
     LevelManager::OnWillFail.RemoveAll(this);
     SaveManager::currentSave().haveDoneNukeTutorial = true;
-    GameManager::Instance()->PauseGame(true);
 }
-
-void NukeTutorial::ForceClickHUD() { nukeManager->CallNuke(); }
-
-void NukeTutorial::ForceClickPopup() { nukeManager->LaunchNuke(); }
 
 void RV_SWAT_Tutorial::Describe(Fields& f) {
-    TutorialBase::Describe(f);
-    f("swatManager", swatManager);
-    f("clickInHUD", clickInHUD);
-}
-
-void RV_SWAT_Tutorial::Expose(Methods& m) {
-    m("ForceClickHUD", this, &RV_SWAT_Tutorial::ForceClickHUD);
-    m("ForceClickPopup", this, &RV_SWAT_Tutorial::ForceClickPopup);
+    PowerTutorial::Describe(f);
+    f("swatManager", power);
 }
 
 void RV_SWAT_Tutorial::OnLevelStart() {
@@ -90,13 +104,8 @@ void RV_SWAT_Tutorial::OnLevelStart() {
 }
 
 void RV_SWAT_Tutorial::OnTutorialStart() {
-    swatManager->ForceTutorial();
-    Time::SetScale(0);
+    PowerTutorial::OnTutorialStart();
     SaveManager::currentSave().haveDoneSWATTutorial = true;
 }
-
-void RV_SWAT_Tutorial::ForceClickHUD() { swatManager->CallSWAT(); }
-
-void RV_SWAT_Tutorial::ForceClickPopup() { swatManager->StartSwating(); }
 
 }  // namespace Vostrel

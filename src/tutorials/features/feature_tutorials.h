@@ -6,8 +6,7 @@
 /// overlay's button, so that the taught action happens from there.
 namespace Vostrel {
 
-class NukeManager;
-class RV_SWAT_Manager;
+class HudPower;
 
 /// On the full home screen of `targetLevel`.
 class TutorialUpgrade : public TutorialBase {
@@ -28,39 +27,47 @@ private:
     Ref<TutorialScreen> upgradeStep;
 };
 
-/// When an enemy first nears the finish line, from `startLevel` on; and whenever a nuke is given away.
-class NukeTutorial : public TutorialBase {
+/// Freezes the game, gives a token and points at a power's button. The power's own popup takes over from there.
+class PowerTutorial : public TutorialBase {
 public:
     void Describe(Fields& f) override;
     void Expose(Methods& m) override;
     void ForceClickHUD();
     void ForceClickPopup();
 
-private:
-    void OnLevelStart() override;
-    void InitializeTutorialSteps() override { AddStep(clickInHUD); }
+protected:
     void OnTutorialStart() override;
 
-    Ref<NukeManager> nukeManager;
-    int startLevel = 5;
+    Ref<HudPower> power;
+
+private:
+    void Started() override;
+    void InitializeTutorialSteps() override;
+    void CloseScreens() override;
+
     Ref<TutorialScreen> clickInHUD;
 };
 
-/// At the start of the level that brings the SWAT button.
-class RV_SWAT_Tutorial : public TutorialBase {
+/// When an enemy first nears the finish line, from `startLevel` on; and whenever a nuke is given away.
+class NukeTutorial : public PowerTutorial {
 public:
     void Describe(Fields& f) override;
-    void Expose(Methods& m) override;
-    void ForceClickHUD();
-    void ForceClickPopup();
 
 private:
     void OnLevelStart() override;
-    void InitializeTutorialSteps() override { AddStep(clickInHUD); }
     void OnTutorialStart() override;
 
-    Ref<RV_SWAT_Manager> swatManager;
-    Ref<TutorialScreen> clickInHUD;
+    int startLevel = 5;
+};
+
+/// At the start of the level that brings the SWAT button.
+class RV_SWAT_Tutorial : public PowerTutorial {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void OnLevelStart() override;
+    void OnTutorialStart() override;
 };
 
 }  // namespace Vostrel

@@ -37,9 +37,7 @@ void LevelTutorial::Describe(Fields& f) {
 
 void LevelTutorial::Started() {
     TutorialBase::Started();
-    LevelManager::Instance()->OnLevelComplete.Add(this, &LevelTutorial::ResetTuto);
-    LevelManager::Instance()->OnLevelFailed.Add(this, &LevelTutorial::ResetTuto);
-    LevelManager::OnLevelRetry.Add(this, &LevelTutorial::ResetTuto);
+    EndWithEveryAttempt();
 }
 
 void LevelTutorial::Begin(std::string_view analyticsName) {
@@ -67,15 +65,9 @@ void LevelTutorial::HideAllScreens() {
     for (const Ref<TutorialScreen>& screen : StepScreens()) screen->HideTutorial();
 }
 
-void LevelTutorial::ResetTuto() {
-    if (!IsTutorialRunning && !tuto.IsRunning() && !IsInTramel()) return;
-    StopAllRoutines();
-    TramelTween.Kill();
+void LevelTutorial::CloseScreens() {
     HideAllScreens();
     if (loosingStep) loosingStep->HideTutorial();
-    for (TutorialStep& step : tutorialStep) step.Reset();
-    IsTutorialRunning = false;
-    Time::SetScale(1);
 }
 
 void LevelTutorial::AddSharedSteps(Action afterSelectingMelee) {
@@ -86,12 +78,12 @@ void LevelTutorial::AddSharedSteps(Action afterSelectingMelee) {
     AddDrawStep(drawMeleeStep, &LevelTutorial::DrawMelee);
 }
 
-void LevelTutorial::AddDrawStep(Ref<TutorialScreen> screen, bool (LevelTutorial::*isDrawn)() const) {
+void LevelTutorial::AddDrawStep(Ref<TutorialScreen> screen, bool (LevelTutorial::*isDrawn)() const, Action onUpdate) {
     // The screen hosts the wait, which so ends however the screen closes.
     const auto watch = [=, this] {
         screen->StartRoutine(DrawCondition(std::bind_front(isDrawn, this), [screen] { screen->HideTutorial(); }));
     };
-    AddStep(screen, 0, watch, [this] { ResetTramel(SPEED_CHANGE_SECONDS); });
+    AddStep(screen, 0, watch, [this] { ResetTramel(SPEED_CHANGE_SECONDS); }, std::move(onUpdate));
 }
 
 void LevelTutorial::AddBreather(Ref<TutorialScreen> screen, float seconds) {
@@ -153,10 +145,10 @@ void Tutorial_Level1::PlayerIsLoosing() {
         UIManager::Instance()->UnitShopUI()->SelectUnit(UnitType::Melee);
         HideAllScreens();
     }
-    Time::SetScale(0);
+    GiveMaxEnergy();  // before the freeze, since energy ends a speed-up by setting the normal speed
+    Freeze();
     tutorialStep.clear();
-    GiveMaxEnergy();
-    AddDrawStep(loosingStep, &LevelTutorial::DrawMelee);
+    AddDrawStep(loosingStep, &LevelTutorial::DrawMelee, Freeze);
     StartRunner();
 }
 

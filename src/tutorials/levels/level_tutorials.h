@@ -25,19 +25,18 @@ public:
     static void GiveMaxEnergy();
     static void GiveCurrency(int amount);
     void HideAllScreens();
-    /// Ends whatever is left of the lesson, and its slow motion. It runs however an attempt ends.
-    void ResetTuto();
 
 protected:
     explicit LevelTutorial(int meleeToDraw) : meleeToDraw(meleeToDraw) {}
 
     void Started() override;
     void OnTutorialStart() override;
+    void CloseScreens() override;
     virtual std::vector<Ref<TutorialScreen>> StepScreens() const;
     void Begin(std::string_view analyticsName);
     void AddSharedSteps(Action afterSelectingMelee);
     /// A step whose screen closes when `isDrawn` holds; the game then returns to its normal speed.
-    void AddDrawStep(Ref<TutorialScreen> screen, bool (LevelTutorial::*isDrawn)() const);
+    void AddDrawStep(Ref<TutorialScreen> screen, bool (LevelTutorial::*isDrawn)() const, Action onUpdate = {});
     /// A breather at normal speed, after which the game slows down again.
     void AddBreather(Ref<TutorialScreen> screen, float seconds);
 

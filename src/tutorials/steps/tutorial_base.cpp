@@ -17,7 +17,28 @@ void TutorialBase::Started() {
 }
 
 void TutorialBase::Disabled() {
-    if (const auto level = LevelManager::Instance()) level->OnLevelStart.RemoveAll(this);
+    LevelManager::OnLevelRetry.RemoveAll(this);
+    if (const auto level = LevelManager::Instance()) {
+        level->OnLevelStart.RemoveAll(this);
+        level->OnLevelComplete.RemoveAll(this);
+        level->OnLevelFailed.RemoveAll(this);
+    }
+}
+
+void TutorialBase::EndWithEveryAttempt() {
+    LevelManager::Instance()->OnLevelComplete.Add(this, &TutorialBase::ResetTuto);
+    LevelManager::Instance()->OnLevelFailed.Add(this, &TutorialBase::ResetTuto);
+    LevelManager::OnLevelRetry.Add(this, &TutorialBase::ResetTuto);
+}
+
+void TutorialBase::ResetTuto() {
+    if (!IsTutorialRunning && !tuto.IsRunning() && !IsInTramel()) return;
+    StopAllRoutines();
+    TramelTween.Kill();
+    CloseScreens();
+    for (TutorialStep& step : tutorialStep) step.Reset();
+    IsTutorialRunning = false;
+    Time::SetScale(1);
 }
 
 void TutorialBase::BlockRay(bool blocked) {
@@ -36,12 +57,12 @@ void TutorialBase::StartTutorial() {
     });
 }
 
-void TutorialBase::AddStep(Ref<TutorialScreen> screen, float autocompleteTime, Action onStart, Action onStop) {
+void TutorialBase::AddStep(Ref<TutorialScreen> screen, float autocompleteTime, Action onStart, Action onStop, Action onUpdate) {
     const auto show = [=] {
         screen->ShowTutorial(autocompleteTime);
         if (onStart) onStart();
     };
-    screen->onTutorialDismissed.Add(&tutorialStep.emplace_back(show, nullptr, std::move(onStop)),
+    screen->onTutorialDismissed.Add(&tutorialStep.emplace_back(show, std::move(onUpdate), std::move(onStop)),
                                     &TutorialStep::StopStep);
 }
 

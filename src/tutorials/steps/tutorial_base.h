@@ -19,6 +19,8 @@ public:
     void StartTutorial();
     /// Stops the runner where it stands.
     void ForceStop() { tuto.Stop(); }
+    /// Ends whatever is left of the lesson, and its slow motion or freeze.
+    void ResetTuto();
     void BlockRay(bool blocked);
 
     /// Takes the time scale to `endValue`, in place of any earlier request.
@@ -38,9 +40,15 @@ protected:
     virtual void InitializeTutorialSteps() = 0;
     /// The first step has just started.
     virtual void OnTutorialStart() = 0;
+    /// Has `ResetTuto` run however an attempt ends.
+    void EndWithEveryAttempt();
+    virtual void CloseScreens() {}
 
     /// A step that shows the screen, does `onStart`, and ends when the screen is dismissed.
-    void AddStep(Ref<TutorialScreen> screen, float autocompleteTime = 0, Action onStart = {}, Action onStop = {});
+    void AddStep(Ref<TutorialScreen> screen, float autocompleteTime = 0, Action onStart = {}, Action onStop = {},
+                 Action onUpdate = {});
+    /// As a step's update, it holds the game still against whatever else ends a pause of its own meanwhile.
+    static void Freeze() { Time::SetScale(0); }
     void StartRunner();
 
     std::deque<TutorialStep> tutorialStep;

@@ -72,6 +72,7 @@ void TutorialScreen::UpgradeUnit(const std::string& unitName) {
     HapticManager::Instance()->PlaySelectionHaptic();
     UnitDataBase::Instance()->LevelUp(type);
     BarracksManager::Instance()->TierUpSkin(type);
+    UIManager::Instance()->InitUpgradePanel();  // the next level has another price
 }
 
 void TutorialScreen::GiveCurrency(int amount) { GameManager::Instance()->AddEnergy(amount); }

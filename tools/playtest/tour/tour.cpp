@@ -19,10 +19,22 @@ struct Leg {
 };
 
 constexpr Leg LEGS[] = {
-    {"first_steps", TourFirstSteps}, {"home", TourHome},         {"new_enemies", TourNewEnemies},
-    {"results", TourResults},        {"upgrades", TourUpgrades}, {"shop", TourShop},
-    {"barracks", TourBarracks},      {"offers", TourOffers},     {"endless", TourEndless},
-{"daily_reward", TourDailyReward}, {"planes", TourPlanes}, {"crate", TourCrate}, {"units", TourUnits},
+    {"first_steps", TourFirstSteps},
+    {"home", TourHome},
+    {"new_enemies", TourNewEnemies},
+    {"results", TourResults},
+    {"upgrades", TourUpgrades},
+    {"shop", TourShop},
+    {"barracks", TourBarracks},
+    {"offers", TourOffers},
+    {"endless", TourEndless},
+    {"daily_reward", TourDailyReward},
+    {"planes", TourPlanes},
+    {"crate", TourCrate},
+    {"units", TourUnits},
+    {"powers", TourPowers},
+    {"first_lesson", TourFirstLesson},
+    {"later_lessons", TourLaterLessons},
 };
 
 constexpr float PATIENCE = 10;  // seconds of real time

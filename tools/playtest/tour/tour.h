@@ -68,5 +68,8 @@ void TourDailyReward(Tour& tour);
 void TourPlanes(Tour& tour);
 void TourCrate(Tour& tour);
 void TourUnits(Tour& tour);
+void TourPowers(Tour& tour);
+void TourFirstLesson(Tour& tour);
+void TourLaterLessons(Tour& tour);
 
 }  // namespace playtest
