@@ -2,6 +2,7 @@
 #include <deque>
 #include <map>
 
+#include "endless/run/endless_managers.h"
 #include "engine/input/input_feed.h"
 #include "engine/services/ad_card.h"
 #include "engine/services/stand_in.h"
@@ -15,8 +16,8 @@
 #include "platform/random.h"
 #include "platform/scenes.h"
 #include "platform/time.h"
-#include "playtest/modes.h"
-#include "playtest/player.h"
+#include "playtest/habits.h"
+#include "playtest/tour/tour.h"
 
 namespace playtest {
 namespace {
@@ -87,6 +88,7 @@ private:
     void ChangeConnection();
     void Wait() { session.Wait(dice.Range(0.2f, 2.f)); }
     void PlaySensibly();
+    bool LeaveEndlessMode();
 
     Session& session;
     Generator dice;  // not the game's, which the game reseeds
@@ -210,6 +212,18 @@ void Monkey::PlaySensibly() {
     player.PlayUntil([inLevel] { return LevelManager::Instance()->IsLevelStarted != inLevel; }, seconds);
 }
 
+/// Lets a run be lost, takes its reward and goes back to the town.
+bool Monkey::LeaveEndlessMode() {
+    constexpr int PATIENCE = 900;  // seconds
+    for (int second = 0; EndlessMode::EndlessGameManager::IsEndlessModeActive(); ++second) {
+        if (second == PATIENCE) return false;
+        const auto press = [this](std::string_view path) { return player.hand.Press(Tour::Find(path)); };
+        if (!press("Skip") && !press("EndlessFail/Offer/Claim")) MoveOn(player);
+        session.Wait(1);
+    }
+    return true;
+}
+
 bool Monkey::CanPlayOn() {
     Note("hand over");
     session.WaitUntil([] { return !Scenes::Find<engine::AdCard>(); });
@@ -217,6 +231,7 @@ bool Monkey::CanPlayOn() {
     for (const Ref<Object>& button : Hand::Pressables()) {
         if (button->name == STAY_BUTTON) player.hand.Press(button);
     }
+    if (!LeaveEndlessMode()) return false;
     if (LevelManager::Instance()->IsLevelStarted && !player.PlayAttempt()) return false;
     return player.PlayAttempt().has_value();
 }
