@@ -212,13 +212,13 @@ void Monkey::PlaySensibly() {
     player.PlayUntil([inLevel] { return LevelManager::Instance()->IsLevelStarted != inLevel; }, seconds);
 }
 
-/// Lets a run be lost, takes its reward and goes back to the town.
+/// Gives up any run, takes its reward and goes back to the town.
 bool Monkey::LeaveEndlessMode() {
-    constexpr int PATIENCE = 900;  // seconds
+    constexpr int PATIENCE = 60;  // seconds
     for (int second = 0; EndlessMode::EndlessGameManager::IsEndlessModeActive(); ++second) {
         if (second == PATIENCE) return false;
         const auto press = [this](std::string_view path) { return player.hand.Press(Tour::Find(path)); };
-        if (!press("Skip") && !press("EndlessFail/Offer/Claim")) MoveOn(player);
+        if (!press("Retry") && !press("Skip") && !press("EndlessFail/Offer/Claim")) MoveOn(player);
         session.Wait(1);
     }
     return true;
