@@ -52,6 +52,7 @@ bool EndlessRun::TakeCard() {
         deal, {}, [](const auto& card) { return std::ranges::find(FAVOURITE_CARDS, card.unitType); });
     const Ref<Object> card = screen->upgradeButton.at(best - deal.begin())->Owner();
     player.session.Wait(SETTLE_TIME);
+    player.album.Take(fmt::format("wave_{:03}_cards", Wave()));
     return player.PlayUntil([card] { return Hand::CanPress(card); }, WAVE_PATIENCE) && player.hand.Press(card) &&
            player.session.WaitUntil(IsLevelRunning);
 }

@@ -12,7 +12,7 @@
 #include "meta/skins/barracks_manager.h"
 #include "platform/fields.h"
 #include "platform/tween.h"
-#include "platform/ui_graphics.h"
+#include "platform/ui_layout.h"
 
 namespace Vostrel {
 
@@ -36,7 +36,10 @@ void GlobalBonus::AutoComment() {
     if (bonusType == GlobalBonusType::EnergyGive) autoComment = "Use int value for set energy give amount";
 }
 
-void BonusHistory::Describe(Fields& f) { f("layoutGroup", layoutGroup); }
+void BonusHistory::Describe(Fields& f) {
+    f("layoutGroup", layoutGroup);
+    f("grid", grid);
+}
 
 void BonusHistory::AddBonusToHistory(Ref<Bonus> bonus) {
     constexpr float POP_SECONDS = 0.2f;
@@ -46,12 +49,24 @@ void BonusHistory::AddBonusToHistory(Ref<Bonus> bonus) {
     icon->Add<Image>()->sprite = bonus->sprite;
     icon->SetLocalScale(0);
     Tweens::Scale(icon, 1, POP_SECONDS).SetEase(Ease::OutBack).Unscaled();
+    MakeRoom();
 }
 
-void BonusHistory::Started() { EndlessGameManager::EndlessInstance->onNewRun.Add(this, &BonusHistory::Clear); }
+void BonusHistory::MakeRoom() {
+    constexpr float SHRINK = 0.9f;
+    const Vec2 room = grid->Get<Rect>()->LocalArea().Size() + grid->spacing;
+    const Vec2 cells = glm::floor(room / (grid->cell + grid->spacing));
+    if (ToInt(cells.x * cells.y) < std::ssize(layoutGroup->Children())) grid->cell *= SHRINK;
+}
+
+void BonusHistory::Started() {
+    fullCell = grid->cell;
+    EndlessGameManager::EndlessInstance->onNewRun.Add(this, &BonusHistory::Clear);
+}
 
 void BonusHistory::Clear() {
     for (const Ref<Object>& icon : layoutGroup->Children()) DestroyNow(icon);
+    grid->cell = fullCell;
 }
 
 void EndlessDrawController::Started() {

@@ -6,6 +6,10 @@
 #include "battle/data/unit_type.h"
 #include "level/drawing/draw_controller.h"
 
+namespace platform {
+class GridLayout;
+}
+
 /// What the cards of a run give, and what remembers them until the next run starts.
 namespace Vostrel {
 
@@ -25,7 +29,7 @@ public:
     std::string autoComment;  // a note for designers
 };
 
-/// The strip of the cards taken.
+/// The strip of the cards taken. Its icons shrink when it is full.
 class BonusHistory : public Component {
 public:
     void Describe(Fields& f) override;
@@ -34,8 +38,11 @@ public:
 private:
     void Started() override;
     void Clear();
+    void MakeRoom();
 
     Ref<Object> layoutGroup;  // the parent of the icons
+    Ref<GridLayout> grid;
+    Vec2 fullCell;
 };
 
 namespace EndlessMode {
