@@ -27,7 +27,6 @@ namespace {
 
 GameData& Save() { return SaveManager::currentSave(); }
 EndlessGameManager& Game() { return *EndlessGameManager::EndlessInstance; }
-bool IsWaveRunning() { return LevelManager::Instance()->IsLevelStarted; }
 std::vector<Ref<Unit>> Police() { return Unit::GetUnitsOfType(UnitType::Melee, UnitOwner::Ally); }
 std::vector<Ref<Unit>> Enemies() { return Unit::GetUnitsOfType(UnitType::All, UnitOwner::Enemy); }
 std::size_t HistoryLength() { return Tour::Find("History")->Children().size(); }
@@ -51,7 +50,7 @@ public:
     void ClearWave() {
         const auto isCleared = [] {
             for (const Ref<Unit>& enemy : Enemies()) enemy->Kill();
-            return !IsWaveRunning();
+            return !IsLevelRunning();
         };
         ASSERT_TRUE(WaitUntil(isCleared, 60));
         Wait(1);
@@ -141,13 +140,13 @@ TEST_F(Endless, ALevelUpIsChargedAndRefusedWhenTheCoinsFallShort) {
         ClearWave();
         Press("Melee/Buy");
         EXPECT_EQ(units.GetUnitLevel(UnitType::Melee), level);
-        EXPECT_FALSE(IsWaveRunning());
+        EXPECT_FALSE(IsLevelRunning());
 
         Save().SetCoins(price + 1);
         Press("Melee/Buy");
         EXPECT_EQ(units.GetUnitLevel(UnitType::Melee), level + 1);
         EXPECT_NEAR(Save().Coins(), 1, 1e-6);
-        EXPECT_TRUE(IsWaveRunning());
+        EXPECT_TRUE(IsLevelRunning());
     }
 }
 
@@ -166,9 +165,9 @@ TEST_F(Endless, ANewTierOrSkinBetweenWavesKeepsTheSurvivorsAndTheirCards) {
     ClearWave();
     Press("Melee/Buy");
     Wait(3);
-    EXPECT_FALSE(IsWaveRunning()) << "behind the tier's popup";
+    EXPECT_FALSE(IsLevelRunning()) << "behind the tier's popup";
     Press("TierUp/Continue");
-    ASSERT_TRUE(WaitUntil(IsWaveRunning));
+    ASSERT_TRUE(WaitUntil(IsLevelRunning));
     expectSurvivors();
 
     ClearWave();

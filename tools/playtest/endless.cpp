@@ -17,7 +17,6 @@ using namespace EndlessMode;
 
 // Seconds of real time.
 constexpr float SETTLE_TIME = 0.8f;
-constexpr float WAVE_PATIENCE = 300;
 
 constexpr std::array FAVOURITE_CARDS{UnitType::Melee, UnitType::Range, UnitType::None, UnitType::Barrier};
 
@@ -41,7 +40,7 @@ bool EndlessRun::Enter() { return player.ReachHome() && Press("EndlessButton") &
 bool EndlessRun::Start() { return Press("EndlessMenu/Bottom/Beat/Play") && player.session.WaitUntil(IsLevelRunning); }
 
 bool EndlessRun::PlayWave() {
-    return player.PlayUntil([] { return !IsLevelRunning(); }, WAVE_PATIENCE);
+    return player.PlayUntil([] { return !IsLevelRunning(); }, LEVEL_PATIENCE);
 }
 
 bool EndlessRun::TakeCard() {
@@ -53,12 +52,12 @@ bool EndlessRun::TakeCard() {
     const Ref<Object> card = screen->upgradeButton.at(best - deal.begin())->Owner();
     player.session.Wait(SETTLE_TIME);
     player.album.Take(fmt::format("wave_{:03}_cards", Wave()));
-    return player.PlayUntil([card] { return Hand::CanPress(card); }, WAVE_PATIENCE) && player.hand.Press(card) &&
+    return player.PlayUntil([card] { return Hand::CanPress(card); }, LEVEL_PATIENCE) && player.hand.Press(card) &&
            player.session.WaitUntil(IsLevelRunning);
 }
 
 bool EndlessRun::Lose() {
-    while (player.session.WaitUntil([] { return !IsLevelRunning(); }, WAVE_PATIENCE)) {
+    while (player.session.WaitUntil([] { return !IsLevelRunning(); }, LEVEL_PATIENCE)) {
         if (IsLost()) return true;
         if (!Press("Skip") || !player.session.WaitUntil(IsLevelRunning)) break;
     }
