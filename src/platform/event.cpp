@@ -12,7 +12,8 @@ struct ListenerList::Listener {
 
     bool IsGone() const { return removed || (target != Handle() && !target.IsAlive()); }
     bool Is(Handle otherTarget, MethodId otherMethod) const {
-        return target == otherTarget && method == otherMethod && method != MethodId();
+        constexpr MethodId NO_METHOD{};
+        return target == otherTarget && method == otherMethod && method != NO_METHOD;
     }
 };
 

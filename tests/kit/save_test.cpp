@@ -93,6 +93,13 @@ TEST_F(SaveTest, EachDamagedSaveIsKeptAndTheLastGoodOneIsUsed) {
     EXPECT_EQ(Reload().Level(), 7);
 }
 
+TEST_F(SaveTest, LevelsStopAtWhatASaveMayHold) {
+    SaveManager::InitUnitData();
+    SaveManager::GetUnitData("UnitBarrier").SetLevel(std::numeric_limits<int>::max());
+    SaveLevel(std::numeric_limits<int>::max());
+    EXPECT_EQ(Reload().Level(), 100'000'000);
+}
+
 TEST_F(SaveTest, WithNoGoodSaveTheGameStartsAfresh) {
     std::ofstream(file) << R"({"DefaultGameData": {"_gems": 40, "_level": "high"}})";
     EXPECT_EQ(Reload().Gems(), 0);

@@ -60,7 +60,7 @@ engine::Picture Take(Session& session, const Shot& shot, const LookOptions& opti
         session.Wait(shot.seconds);
     }
     Aim(*Camera::Main(), *stand, options);
-    const engine::Picture picture = renderer.Capture();
+    engine::Picture picture = renderer.Capture();
     DestroyNow(stand);
     return picture;
 }

@@ -16,9 +16,9 @@ namespace {
 
 // Metres. Places are measured from the middle of the finish line.
 constexpr float HALF_STREET = 4.2f;
-constexpr float ALARM_LINE = 16;    // enemies beyond it are left to come
-constexpr float FRONT_LINE = 7;     // no one is drawn farther out
-constexpr float LAST_LINE = 0.6f;   // or farther back
+constexpr float ALARM_LINE = 16;   // enemies beyond it are left to come
+constexpr float FRONT_LINE = 7;    // no one is drawn farther out
+constexpr float LAST_LINE = 0.6f;  // or farther back
 constexpr float TRUCK_LINE = 2;
 constexpr float HEAD_START = 2.5f;  // from a new row to the enemy it is meant for
 constexpr float SKIRMISH_RADIUS = 4.5f;
@@ -84,7 +84,7 @@ std::optional<Order> ChooseOrder() {
     const std::vector<Vec3> enemies = PlacesOf(UnitType::All, UnitOwner::Enemy);
     if (enemies.empty()) return std::nullopt;
     const std::vector<Vec3> police = PlacesOf(UnitType::Melee, UnitOwner::Ally);
-    if (const auto order = MeetThreat(enemies, police)) return order;
+    if (auto order = MeetThreat(enemies, police)) return order;
     return AddTruck(static_cast<int>(police.size()));
 }
 

@@ -24,7 +24,7 @@ Offset OffsetAt(const Pose::Moment& moment, std::size_t bone) {
 }
 
 Offset OffsetAt(const Pose& pose, std::size_t bone) {
-    const Offset to = OffsetAt(pose.current, bone);
+    Offset to = OffsetAt(pose.current, bone);
     if (pose.weight >= 1) return to;
     const Offset from = OffsetAt(pose.previous, bone);
     return {Lerp(from.move, to.move, pose.weight), Lerp(from.turn, to.turn, pose.weight),

@@ -10,7 +10,7 @@ using navigation_settings::MAX_PATH;
 Route WalkMesh::FindRoute(MeshPoint from, Vec3 goal) const {
     const auto to = Nearest(goal, std::numeric_limits<float>::max());
     if (!to) return {};
-    const Route straight = Straight(from, *to);
+    Route straight = Straight(from, *to);
     if (straight.status == PathStatus::Complete) return straight;
     Route route = Searched(from, *to);
     if (route.status != PathStatus::Partial) return route;

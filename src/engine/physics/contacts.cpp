@@ -69,7 +69,8 @@ void ContactReporter::Report(std::vector<Contact> contacts) {
         if (contact.second < contact.first) contact = contact.Swapped();
     }
     std::ranges::stable_sort(contacts, {}, Key);
-    contacts.erase(std::ranges::unique(contacts, {}, Key).begin(), contacts.end());
+    const auto isSame = [](const Contact& a, const Contact& b) { return Key(a) == Key(b); };
+    contacts.erase(std::unique(contacts.begin(), contacts.end(), isSame), contacts.end());
 
     for (const Contact& contact : previous) {
         if (!std::ranges::binary_search(contacts, Key(contact), {}, Key)) Tell(contact, EXIT);

@@ -40,7 +40,8 @@ Polygon ConvexHull(Polygon points) {
 
 bool Covers(const Polygon& outer, const Polygon& inner) {
     for (std::size_t i = 0; i < outer.size(); ++i) {
-        const Vec2 from = outer[i], to = outer[(i + 1) % outer.size()];
+        const Vec2& from = outer[i];
+        const Vec2& to = outer[(i + 1) % outer.size()];
         const float least = -LEAST_OVERHANG * glm::distance(from, to);
         if (std::ranges::any_of(inner, [&](Vec2 point) { return Turn(from, to, point) < least; })) return false;
     }
@@ -82,7 +83,8 @@ CastShadows::Shadow CastShadows::Cast(const DrawList::Caster& caster) {
         }
         if (!standsUp) continue;
         Polygon hull = ConvexHull(std::move(fallen));
-        if (hull.size() < 3 || std::ranges::any_of(outlines, [&](auto& other) { return Covers(other, hull); })) continue;
+        if (hull.size() < 3 || std::ranges::any_of(outlines, [&](auto& other) { return Covers(other, hull); }))
+            continue;
         for (std::size_t i = 2; i < hull.size(); ++i) {
             shadow.corners.insert(shadow.corners.end(), {hull[0], hull[i - 1], hull[i]});
         }
@@ -92,7 +94,8 @@ CastShadows::Shadow CastShadows::Cast(const DrawList::Caster& caster) {
 }
 
 const std::vector<DrawList::Corner>& CastShadows::Triangles(const DrawList& list) {
-    if (list.lighting.toLight != lighting.toLight || list.lighting.shadowHeight != lighting.shadowHeight) shadows.clear();
+    if (list.lighting.toLight != lighting.toLight || list.lighting.shadowHeight != lighting.shadowHeight)
+        shadows.clear();
     lighting = list.lighting;
     const Bytes color = Premultiplied(SHADOW_COLOR.WithAlpha(lighting.shadowStrength));
     std::map<Handle, Shadow> kept;

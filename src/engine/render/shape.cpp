@@ -100,7 +100,8 @@ Surface Sweep(const Section& profile, const Section& path) {
 Surface Revolve(const Section& profile, int segments) {
     Section circle;
     for (int i = 0; i < segments; ++i) {
-        circle.push_back({{}, Heading((static_cast<float>(i) + 0.5f) * 2 * PI / static_cast<float>(segments) - PI / 2)});
+        circle.push_back(
+            {{}, Heading((static_cast<float>(i) + 0.5f) * 2 * PI / static_cast<float>(segments) - PI / 2)});
     }
     return Sweep(profile, circle);
 }
@@ -108,7 +109,7 @@ Surface Revolve(const Section& profile, int segments) {
 bool IsEar(const std::vector<Vec2>& points, const std::vector<unsigned>& left, std::array<unsigned, 3> ear) {
     const Vec2 a = points[ear[0]], b = points[ear[1]], c = points[ear[2]];
     return Cross(b - a, c - b) >= 0 && std::ranges::none_of(left, [&](unsigned other) {
-               const Vec2 p = points[other];
+               const Vec2& p = points[other];
                if (p == a || p == b || p == c) return false;
                return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
            });
@@ -208,7 +209,9 @@ Section Profile(const Shape& shape, int segments, float tolerance) {
     const float straight = std::max(0.0f, half.y - half.x);
     Section profile;
     switch (shape.kind) {
-        case Shape::Kind::Sphere: AddArc(profile, {}, 0.5f, -1, 1, std::max(2, segments / 2)); break;
+        case Shape::Kind::Sphere:
+            AddArc(profile, {}, 0.5f, -1, 1, std::max(2, segments / 2));
+            break;
         case Shape::Kind::Dome:
             profile = {{{0, -0.25f}, {0, -1}}, {{0.5f, -0.25f}, {0, -1}}};
             AddArc(profile, {0, -0.25f}, 0.5f, 0, 1, std::max(2, steps));
@@ -220,9 +223,12 @@ Section Profile(const Shape& shape, int segments, float tolerance) {
         case Shape::Kind::Torus:
             AddArc(profile, {half.x - half.y, 0}, half.y, 0, 4, SegmentsAround(half.y, tolerance));
             break;
-        case Shape::Kind::Disc: return {{{half.x, 0}, {0, 1}}, {{shape.hole / 2, 0}, {0, 1}}};
-        case Shape::Kind::Lathe: return WithNormals(shape.points, false);
-        default: return CylinderProfile(half.x, half.y, shape.round, tolerance);
+        case Shape::Kind::Disc:
+            return {{{half.x, 0}, {0, 1}}, {{shape.hole / 2, 0}, {0, 1}}};
+        case Shape::Kind::Lathe:
+            return WithNormals(shape.points, false);
+        default:
+            return CylinderProfile(half.x, half.y, shape.round, tolerance);
     }
     return profile;
 }
@@ -232,7 +238,8 @@ void Stretch(Surface& surface, Vec3 scale) {
 }
 
 Surface Revolved(const Shape& shape, float tolerance) {
-    const int segments = shape.sides ? shape.sides : SegmentsAround(std::max(shape.size.x, shape.size.z) / 2, tolerance);
+    const int segments =
+        shape.sides ? shape.sides : SegmentsAround(std::max(shape.size.x, shape.size.z) / 2, tolerance);
     Surface surface = Revolve(Profile(shape, segments, tolerance), segments);
     if (shape.kind == Shape::Kind::Sphere) Stretch(surface, shape.size);
     if (shape.kind == Shape::Kind::Dome) Stretch(surface, shape.size * Vec3(1, 2, 1));
@@ -242,11 +249,16 @@ Surface Revolved(const Shape& shape, float tolerance) {
 Surface Upright(const Shape& shape, float tolerance) {
     const Vec3 half = shape.size * 0.5f;
     switch (shape.kind) {
-        case Shape::Kind::Box: return Box(half, shape.round, tolerance);
-        case Shape::Kind::Plane: return Plane({half.x, half.z}, shape.round, tolerance);
-        case Shape::Kind::Roof: return Extrude({{-half.x, -half.y}, {half.x, -half.y}, {0, half.y}}, shape.size.z);
-        case Shape::Kind::Outline: return Extrude(shape.points, shape.size.z);
-        default: return Revolved(shape, tolerance);
+        case Shape::Kind::Box:
+            return Box(half, shape.round, tolerance);
+        case Shape::Kind::Plane:
+            return Plane({half.x, half.z}, shape.round, tolerance);
+        case Shape::Kind::Roof:
+            return Extrude({{-half.x, -half.y}, {half.x, -half.y}, {0, half.y}}, shape.size.z);
+        case Shape::Kind::Outline:
+            return Extrude(shape.points, shape.size.z);
+        default:
+            return Revolved(shape, tolerance);
     }
 }
 

@@ -27,7 +27,8 @@ void PaintLabel(const Label& label, const Placing& placing, GlyphAtlas& atlas, U
         // The field's outer rim is blank in this coat, and not worth filling.
         const float trim = std::max(Fonts::REACH - coat.widening - 0.03f - 1 / pixelsPerEm, 0.0f);
         for (const TextBlock::Letter& letter : block.letters) {
-            const auto& [bounds, uv] = atlas.Find(letter.character);
+            const auto& glyph = atlas.Find(letter.character);
+            const Area &bounds = glyph.bounds, &uv = glyph.uv;
             if (bounds.Size().x <= 0) continue;
             Color color = coat.color.value_or(letter.color.value_or(label.color.WithAlpha(1)));
             color.a *= placing.color.a;

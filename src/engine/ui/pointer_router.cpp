@@ -1,6 +1,6 @@
 #include "engine/ui/pointer_router.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/input/input_state.h"
 #include "engine/ui/paint_order.h"
@@ -152,8 +152,8 @@ void PointerReceiver::Describe(Fields& f) {
 
 Ref<Object> Pointer::HitAt(Vec2 screenPoint) {
     const std::vector<engine::Painted> items = engine::InPaintOrder(engine::Purpose::Pointing);
-    for (const engine::Painted& item : std::views::reverse(items)) {
-        if (engine::Covers(item, screenPoint)) return item.object;
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (engine::Covers(*item, screenPoint)) return item->object;
     }
     return {};
 }

@@ -108,7 +108,7 @@ Area Rect::ScreenArea() const {
     if (!canvas) return {};
     const Area local = LocalArea();
     Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec2 point = canvas->ToScreen(Owner().ToWorld({PointIn(local, corner), 0}));
         box = {glm::min(box.min, point), glm::max(box.max, point)};
     }

@@ -1,6 +1,6 @@
 #include "engine/ui/ui_system.h"
 
-#include <ranges>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/camera.h"
@@ -35,9 +35,9 @@ void UiSystem::Step() {
     bool changed = true;
     for (int pass = 0; changed && pass < DEEPEST_LAYOUT_NESTING; ++pass) {
         changed = false;
-        for (Layout* layout : std::views::reverse(layouts.Members())) {
-            Guard(layout->Owner(), [&] { changed |= layout->Rebuild(); });
-        }
+        const auto& members = layouts.Members();
+        std::for_each(members.rbegin(), members.rend(),
+                      [&](Layout* layout) { Guard(layout->Owner(), [&] { changed |= layout->Rebuild(); }); });
     }
 }
 

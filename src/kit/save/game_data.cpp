@@ -4,17 +4,22 @@
 
 #include "platform/fields.h"
 
+namespace {
+/// Of the campaign and of a unit: far beyond any player, and low enough for sums of levels to fit an int.
+constexpr int MAX_LEVEL = 100'000'000;
+}  // namespace
+
 namespace Vostrel {
 
 void UnitData::Describe(Fields& f) {
     f("_skinType", _skinType);
     f("_name", _name);
-    f("_level", _level).AtLeast(0);
+    f("_level", _level).AtLeast(0).AtMost(MAX_LEVEL);
 }
 
-void UnitData::SetLevel(int level) { SetField(_level, std::max(level, 0), "Level"); }
+void UnitData::SetLevel(int level) { SetField(_level, std::clamp(level, 0, MAX_LEVEL), "Level"); }
 
-void UnitData::lvlUp() { SetLevel(ToInt(_level + 1.0)); }
+void UnitData::lvlUp() { SetLevel(_level + 1); }
 
 void SkinProgressionData::Describe(Fields& f) {
     f("_currentSkinLevel", _currentSkinLevel).AtLeast(LOCKED);
@@ -25,11 +30,6 @@ void SkinProgressionData::Describe(Fields& f) {
 }  // namespace Vostrel
 
 namespace TRAMELGameKit {
-
-namespace {
-/// Far beyond any player, and low enough for sums of levels to fit an int.
-constexpr int MAX_LEVEL = 100'000'000;
-}  // namespace
 
 void GameData::Describe(Fields& f) {
     f("_level", _level).AtLeast(1).AtMost(MAX_LEVEL);
@@ -61,6 +61,8 @@ void GameData::Describe(Fields& f) {
     f("_unitDatas", _unitDatas);
     f("SkinProgressionData", SkinProgressionData);
 }
+
+void GameData::SetLevel(int value) { SetField(_level, std::min(value, MAX_LEVEL), "Level"); }
 
 void GameData::SetUnitDatas(const UnitTable& value) {
     if (&value == &_unitDatas) return;

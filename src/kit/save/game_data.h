@@ -60,7 +60,8 @@ struct GameData : Notifying<GameData> {
     int Version() const { return _version; }
     UnitTable& UnitDatas() { return _unitDatas; }
 
-    void SetLevel(int value) { SetField(_level, value, "Level"); }
+    /// Stops at the highest level that a save may hold.
+    void SetLevel(int value);
     void SetCoins(double value) { SetField(_coins, value, "Coins"); }
     void SetGems(double value) { SetField(_gems, value, "Gems"); }
     void SetTickets(int value) { SetField(_tickets, value, "Tickets"); }

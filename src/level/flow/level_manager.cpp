@@ -78,7 +78,7 @@ void LevelManager::NotifyLevelComplete() {
     stopIsPending = true;
     LevelRewardWon = economySettings->GetSuccessRewardAtLevel(SavedLevel());
     OnLevelComplete();
-    SaveManager::currentSave().SetLevel(ToInt(SavedLevel() + 1.0));
+    SaveManager::currentSave().SetLevel(SavedLevel() + 1);
     HapticManager::Instance()->PlaySuccessHaptic();
     HapticManager::Instance()->StopContinuousHaptic();
     Service<Publisher>().LevelCompleted();

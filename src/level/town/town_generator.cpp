@@ -1,7 +1,6 @@
 #include "level/town/town_generator.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "kit/save/save_manager.h"
 #include "level/town/level_handler.h"
@@ -46,7 +45,7 @@ Ref<LevelHandler> TownGenerator::GenerateLevels() {
 
 void TownGenerator::ClearGeneration() {
     const std::vector<Ref<Object>> slots = Owner().Children();
-    for (const Ref<Object>& slot : slots | std::views::reverse) DestroyNow(slot);
+    for (auto slot = slots.rbegin(); slot != slots.rend(); ++slot) DestroyNow(*slot);
     AllLevels.clear();
     CurrentLevel = nullptr;
 }
