@@ -17,6 +17,7 @@
 #include "level/waves/spawn_settings.h"
 #include "level/waves/spawn_signs.h"
 #include "level/waves/spawner.h"
+#include "meta/plane/bonus_plane.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/navigation.h"
@@ -54,6 +55,7 @@ public:
         playtest::MakeVeteran(SaveManager::LoadGame(), level);
         SaveManager::SaveGame();
         ASSERT_TRUE(player.Launch());
+        Scenes::Find<RVEvent_PlaneManager>()->firstLevelAppear = std::numeric_limits<int>::max();  // its offer pauses
     }
 
     void Play() {
