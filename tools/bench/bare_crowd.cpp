@@ -22,6 +22,7 @@ constexpr float ACCELERATION = 12;
 class BareParade : public Parade {
 public:
     explicit BareParade(int headCount) : Parade(headCount) {
+        LayField();
         dtNavMesh& mesh = RunState<engine::NavigationSystem>().Nearest({}, 1).value().ground->Mesh().Polygons();
         crowd.init(MAX_AGENTS, USUAL_RADIUS, &mesh);
         const dtObstacleAvoidanceParams avoidance = Avoidance(*crowd.getObstacleAvoidanceParams(0));

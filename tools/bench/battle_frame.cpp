@@ -3,9 +3,12 @@
 #include "battle/catalogue/unit_factory.h"
 #include "battle/units/unit.h"
 #include "engine/render/screenshot.h"
+#include "level/flow/level_manager.h"
+#include "level/town/level_handler.h"
 #include "parade.h"
-#include "platform/rendering.h"
+#include "platform/scenes.h"
 #include "platform/time.h"
+#include "playtest/player.h"
 
 namespace bench {
 namespace {
@@ -13,11 +16,23 @@ namespace {
 /// The parade, with shipped units that never fall.
 class Battle : public Parade {
 public:
-    explicit Battle(int headCount) : Parade(headCount) {
+    using Parade::Parade;
+
+    void BeginOnField() {
+        LayField();
         Instantiate(Assets::Load<Template>("templates/managers/battle"));
         Step(2);
-        for (const Place& place : places) Enlist(place);
-        for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) Frame();
+        Begin();
+    }
+
+    /// In place of the level's own waves. It is the first of a town, whose finish line is at the origin.
+    void BeginInLevel() {
+        SaveAt(21);
+        playtest::Player player(*this, playtest::Style::Idle);
+        player.Launch();
+        player.PlayUntil([] { return LevelManager::Instance()->IsLevelStarted; }, 60);
+        Scenes::FindAll<LevelHandler>().back()->StopSpawner();
+        Begin();
     }
 
     void Frame() {
@@ -28,15 +43,19 @@ public:
         Step();
     }
 
-    /// A figure from a battle that went wrong is worth nothing.
-    void Check(benchmark::State& state) {
+    void CheckRanks(benchmark::State& state) {
         const std::size_t alive = Unit::GetUnitsOfType(UnitType::All, UnitOwner::Ally).size() +
                                   Unit::GetUnitsOfType(UnitType::All, UnitOwner::Enemy).size();
         if (alive != places.size()) state.SkipWithError("units are missing");
-        if (!TakeErrors().empty()) state.SkipWithError("errors were logged");
+        Check(state);
     }
 
 private:
+    void Begin() {
+        for (const Place& place : places) Enlist(place);
+        for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) Frame();
+    }
+
     void Enlist(const Place& place) {
         const char* name = place.role == Role::Policeman ? "UnitRiotPolice" : "UnitProtester";
         const Ref<Unit> unit = UnitFactory::Spawn(name, 1, place.position, {});
@@ -51,15 +70,16 @@ private:
 /// One whole frame, without drawing.
 void BattleFrame(benchmark::State& state) {
     Battle battle(static_cast<int>(state.range(0)));
+    battle.BeginOnField();
     for ([[maybe_unused]] auto iteration : state) battle.Frame();
-    battle.Check(state);
+    battle.CheckRanks(state);
 }
 
-/// The same with drawing, at 540 x 960, on a street.
+/// The same with drawing, at 540 x 960, in a level of the main scene with its town and HUD. The CPU time is that of
+/// all the threads, the driver's included.
 void DrawFrame(benchmark::State& state) {
     Battle battle(static_cast<int>(state.range(0)));
-    Instantiate(Assets::Load<Template>("templates/level/stage"));
-    Instantiate(Assets::Load<Template>("templates/streets/looks/straight"));
+    battle.BeginInLevel();
     engine::OffscreenRenderer renderer;
     battle.Frame();
     renderer.Draw();
@@ -67,11 +87,11 @@ void DrawFrame(benchmark::State& state) {
         battle.Frame();
         renderer.Draw();
     }
-    battle.Check(state);
+    battle.CheckRanks(state);
 }
 
 BENCHMARK(BattleFrame)->Arg(150)->Arg(500)->Arg(1000)->Iterations(Parade::TIMED_FRAMES)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawFrame)->Arg(150)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawFrame)->Arg(150)->Iterations(300)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

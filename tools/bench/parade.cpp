@@ -1,7 +1,5 @@
 #include "parade.h"
 
-#include <unistd.h>
-
 #include "platform/navigation.h"
 #include "platform/physics.h"
 
@@ -11,43 +9,33 @@ namespace {
 
 constexpr int MARCHERS_IN_FILE = 9;
 constexpr int FILE_LENGTH = 15;
-constexpr float NEAR_END = 9;
-constexpr float FAR_END = 22;
+constexpr float NEAR_END = 10;
+constexpr float FAR_END = 23;
 
 Parade::Place PlaceInFile(int rank, float x) {
     if (rank < MARCHERS_IN_FILE) return {Parade::Role::Marcher, {x, 0, NEAR_END + 1.5f * static_cast<float>(rank)}};
     const int fighter = rank - MARCHERS_IN_FILE;
     return {fighter % 2 == 0 ? Parade::Role::Policeman : Parade::Role::Rioter,
-            {x, 0, 0.9f * static_cast<float>(fighter) - 2}};
-}
-
-void LayField(float width) {
-    const Ref<Object> field = Object::Create("Field");
-    field->layer = Layer::Ground;
-    const Ref<BoxCollider> ground = field->Add<BoxCollider>();
-    ground->SetCenter({0, -0.5f, 10});
-    ground->SetSize({width, 1, 32});
-    field->Add<NavSurface>()->Build();
-}
-
-std::filesystem::path ScratchFolder() {
-    return std::filesystem::temp_directory_path() / fmt::format("ombrevale-bench-{}", getpid());
+            {x, 0, 0.9f * static_cast<float>(fighter) + 2}};
 }
 
 }  // namespace
 
-Parade::Parade(int headCount) : Session(GameSettings(ScratchFolder(), 1)) {
+Parade::Parade(int headCount) {
     const float files = std::ceil(static_cast<float>(headCount) / FILE_LENGTH);
     for (int i = 0; i < headCount; ++i) {
         const int file = i / FILE_LENGTH;
         places.push_back(PlaceInFile(i % FILE_LENGTH, static_cast<float>(file) - (files - 1) / 2));
     }
-    LayField(files + 1);
 }
 
-Parade::~Parade() {
-    world.reset();
-    std::filesystem::remove_all(dataFolder);
+void Parade::LayField() const {
+    const Ref<Object> field = Object::Create("Field");
+    field->layer = Layer::Ground;
+    const Ref<BoxCollider> ground = field->Add<BoxCollider>();
+    ground->SetCenter({0, -0.5f, 13});
+    ground->SetSize({2 * (places.back().position.x + 1), 1, 32});
+    field->Add<NavSurface>()->Build();
 }
 
 Vec3 Parade::FirstGoal(Vec3 start) { return {start.x, 0, NEAR_END}; }

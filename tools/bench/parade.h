@@ -1,17 +1,14 @@
 #pragma once
 
-#include <filesystem>
 #include <vector>
 
-#include "playtest/session.h"
+#include "scratch_game.h"
 
 namespace bench {
 
-using namespace Vostrel;
-
-/// Where everyone of a benchmark stands, and a field just wide enough for them, so that the crowd is as dense at every
-/// size. Three in five march up and down for ever; the others stand in pairs and fight.
-class Parade : public playtest::Session {
+/// Where everyone of a benchmark stands. Three in five march up and down for ever; the others
+/// stand in pairs and fight.
+class Parade : public ScratchGame {
 public:
     enum class Role { Marcher, Rioter, Policeman };
     struct Place {
@@ -25,7 +22,9 @@ public:
     static constexpr int TIMED_FRAMES = 1200;
 
     explicit Parade(int headCount);
-    ~Parade() override;
+
+    /// A field just wide enough, so that the crowd is as dense at every size.
+    void LayField() const;
 
     static Vec3 FirstGoal(Vec3 start);
     /// The other end of the march once `goal` is near, else `goal`.

@@ -169,6 +169,12 @@ Detour::~Detour() {
     (scissored ? glEnable : glDisable)(GL_SCISSOR_TEST);
 }
 
+void StartFilling() {
+    static const bool isSoftware =
+        std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+    if (isSoftware) glFlush();
+}
+
 void UseFlatState() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);

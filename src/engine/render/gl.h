@@ -141,6 +141,10 @@ private:
     bool scissored;
 };
 
+/// Lets a software driver's threads fill what has been drawn so far, while this one goes on. They would wait for the
+/// end of the frame. Other drivers know best when to begin, and are left alone.
+void StartFilling();
+
 /// The state in which the UI is drawn: premultiplied blending, no depth, stencil or culling.
 void UseFlatState();
 

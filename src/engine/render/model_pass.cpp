@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/render/buried_faces.h"
 #include "engine/render/model_data.h"
 #include "engine/render/sheet_pass.h"
 
@@ -13,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t INSTANCE_ROWS = 1024;  // the most that every driver allows in a block
+constexpr std::size_t CORNERS_PER_HELPING = 30000;
 
 // An instance is a tint, an added colour with its glow, and three rows for each bone.
 constexpr std::string_view VERTEX_SHADER = R"(
@@ -76,24 +78,28 @@ std::string Textured(std::string_view source) { return "#define TEXTURED\n" + st
 std::size_t RowsEach(const Model& model) { return 2 + 3 * model.Data().bones.size(); }
 bool IsInsideOut(const Mat4& placement) { return glm::determinant(glm::mat3(placement)) < 0; }
 
-void AddPiece(const Piece& piece, float tolerance, std::vector<Vertex>& vertices, std::vector<GLuint>& corners) {
+bool IsOpaque(const Piece& piece) { return piece.paint.color.a >= 1 && piece.topPaint.color.a >= 1; }
+
+/// Adds the piece's vertices, which are its hull's points in the same order.
+Hull AddPiece(const Piece& piece, float tolerance, std::vector<Vertex>& vertices) {
     const glm::mat3 axes(piece.placement);
     const float scale = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
-    if (glm::length(piece.shape.size) * scale < tolerance * 3) return;
+    if (glm::length(piece.shape.size) * scale < tolerance * 3) return {};
 
-    const Surface surface = Tessellate(piece.shape, tolerance / scale);
-    if (surface.points.empty()) return;
-    const auto [lowest, highest] = std::ranges::minmax(surface.points, {}, [](auto& point) { return point.position.y; });
+    Surface surface = Tessellate(piece.shape, tolerance / scale);
+    if (surface.corners.empty()) return {};
+    const auto [lowest, highest] =
+        std::ranges::minmax(surface.points, {}, [](auto& point) { return point.position.y; });
     const glm::mat3 normalAxes = glm::transpose(glm::inverse(axes));
-    const auto first = static_cast<GLuint>(vertices.size());
     const Bytes boneAndGlow{static_cast<std::uint8_t>(piece.bone), static_cast<std::uint8_t>(piece.glows ? 255 : 0)};
-    for (const auto& [position, normal] : surface.points) {
+    for (auto& [position, normal] : surface.points) {
         const float height = InverseLerp(lowest.position.y, highest.position.y, position.y);
-        vertices.push_back({piece.placement * Vec4(position, 1), Normalized(normalAxes * normal),
+        position = piece.placement * Vec4(position, 1);
+        vertices.push_back({position, Normalized(normalAxes * normal),
                             ToBytes(Lerp(piece.paint.color, piece.topPaint.color, height)), boneAndGlow});
     }
-    for (const unsigned corner : surface.corners) corners.push_back(first + corner);
-    if (IsInsideOut(piece.placement)) std::reverse(corners.end() - std::ssize(surface.corners), corners.end());
+    if (IsInsideOut(piece.placement)) std::ranges::reverse(surface.corners);
+    return {std::move(surface), piece.bone, IsOpaque(piece) && piece.shape.IsConvexSolid()};
 }
 
 /// Tall things first, so that the ground behind them is not painted only to be covered.
@@ -112,10 +118,16 @@ ModelPass::ModelPass()
 
 ModelPass::Geometry ModelPass::Build(const Model& model, int detail) {
     std::vector<Vertex> vertices;
+    std::vector<Hull> hulls;
+    const std::vector<Piece>& pieces = model.Data().pieces;
+    hulls.reserve(pieces.size());
+    for (const Piece& piece : pieces) hulls.push_back(AddPiece(piece, DrawList::Tolerance(detail), vertices));
+    DropBuriedFaces(hulls);
+
     std::vector<GLuint> opaque, translucent;
-    for (const Piece& piece : model.Data().pieces) {
-        const bool isOpaque = piece.paint.color.a >= 1 && piece.topPaint.color.a >= 1;
-        AddPiece(piece, DrawList::Tolerance(detail), vertices, isOpaque ? opaque : translucent);
+    for (GLuint i = 0, first = 0; i < hulls.size(); first += hulls[i++].surface.points.size()) {
+        std::vector<GLuint>& corners = IsOpaque(pieces[i]) ? opaque : translucent;
+        for (const unsigned corner : hulls[i].surface.corners) corners.push_back(first + corner);
     }
     Geometry geometry{gl::Mesh(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
                                                 {3, GL_FLOAT, offsetof(Vertex, normal)},
@@ -132,6 +144,8 @@ void ModelPass::DrawOpaque(DrawList& list) {
     glDisable(GL_BLEND);
     DrawBatches(list, false);
     glEnable(GL_BLEND);
+    gl::StartFilling();
+    waitingCorners = 0;
 }
 
 void ModelPass::DrawTranslucent(const DrawList& list) { DrawBatches(list, true); }
@@ -177,6 +191,10 @@ void ModelPass::Draw(Batch batch, const gl::Mesh& mesh, std::size_t first, std::
         glBufferSubData(GL_UNIFORM_BUFFER, 0, std::ssize(instances) * GLsizeiptr{sizeof(Vec4)}, instances.data());
         mesh.DrawRange(first, count, static_cast<int>(some.size()));
         batch = batch.subspan(some.size());
+        waitingCorners += count * some.size();
+        if (waitingCorners < CORNERS_PER_HELPING) continue;
+        gl::StartFilling();
+        waitingCorners = 0;
     }
 }
 

@@ -38,6 +38,7 @@ private:
     std::map<std::pair<const Model*, int>, Geometry> geometries;
     std::vector<Vec4> instances;
     std::vector<Mat4> bones;
+    std::size_t waitingCorners = 0;
 };
 
 }  // namespace engine

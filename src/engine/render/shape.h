@@ -12,14 +12,16 @@ using namespace platform;
 struct Shape {
     enum class Kind { Box, Sphere, Dome, Capsule, Cylinder, Roof, Torus, Plane, Disc, Outline, Lathe };
 
+    bool IsConvexSolid() const { return kind <= Kind::Roof; }
+
     Kind kind = Kind::Box;
     Vec3 size{1};
     std::vector<Vec2> points;  // of an outline (x, y) or a lathe (radius, y)
     float round = 0;
     float hole = 0;  // the width of that in a disc
-    Vec2 taper{1};  // the scale of the top in x and z
-    Vec2 lean;      // the shift of the top in x and z
-    int sides = 0;  // with a number, a round shape has that many flat faces
+    Vec2 taper{1};   // the scale of the top in x and z
+    Vec2 lean;       // the shift of the top in x and z
+    int sides = 0;   // with a number, a round shape has that many flat faces
 };
 
 /// Triangles that are clockwise when seen from outside.

@@ -9,7 +9,7 @@ namespace {
 
 using Corner = DrawList::Corner;
 
-constexpr int STAMP_PIXELS = 128;  // a power of two like the sprites, so the driver needs one variant
+constexpr int STAMP_PIXELS = 120;  // like the sprites no power of two, so the driver needs one variant
 constexpr int SPRITE_PIXELS = 256;
 
 constexpr std::string_view VERTEX_SHADER = R"(
@@ -48,14 +48,22 @@ float Coverage(Stamp stamp, Vec2 point) {
     const float radius = glm::length(point);
     const Vec2 away = glm::abs(point);
     switch (stamp) {
-        case Stamp::Disc: return inside(0.98f - radius);
-        case Stamp::Glow: return Clamp01(1 - radius) * glm::smoothstep(1.0f, 0.0f, radius);
-        case Stamp::Shadow: return glm::smoothstep(1.0f, 0.35f, radius);
-        case Stamp::Ring: return inside(0.09f - std::abs(radius - 0.89f));
-        case Stamp::Square: return inside(0.2f - glm::length(glm::max(away - 0.76f, 0.0f)));
-        case Stamp::Star: return inside(StarEdge(point));
-        case Stamp::Spark: return inside((1 - std::pow(away.x, 0.6f) - std::pow(away.y, 0.6f)) / 2);
-        default: return 1;
+        case Stamp::Disc:
+            return inside(0.98f - radius);
+        case Stamp::Glow:
+            return Clamp01(1 - radius) * glm::smoothstep(1.0f, 0.0f, radius);
+        case Stamp::Shadow:
+            return glm::smoothstep(1.0f, 0.35f, radius);
+        case Stamp::Ring:
+            return inside(0.09f - std::abs(radius - 0.89f));
+        case Stamp::Square:
+            return inside(0.2f - glm::length(glm::max(away - 0.76f, 0.0f)));
+        case Stamp::Star:
+            return inside(StarEdge(point));
+        case Stamp::Spark:
+            return inside((1 - std::pow(away.x, 0.6f) - std::pow(away.y, 0.6f)) / 2);
+        default:
+            return 1;
     }
 }
 
@@ -116,7 +124,9 @@ void SheetPass::DrawRun(const SheetStyle& style, const Mat4& toClip) {
     run.clear();
 }
 
-void SheetPass::DrawSolid(const std::vector<Corner>& triangles, const Mat4& toClip) { Submit(solid, triangles, toClip); }
+void SheetPass::DrawSolid(const std::vector<Corner>& triangles, const Mat4& toClip) {
+    Submit(solid, triangles, toClip);
+}
 
 void SheetPass::Cover(const gl::Texture& texture, Area part, float alpha) {
     const Bytes color = Premultiplied(Color().WithAlpha(alpha));

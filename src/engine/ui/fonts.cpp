@@ -4,13 +4,13 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/ui/distance_field.h"
 #include "engine/ui/ui_drawing.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ namespace {
 using platform::Vec2;
 
 constexpr int FIELD_EM = 80;  // pixels
-constexpr FT_Int FIELD_SPREAD = 16;
+constexpr int FIELD_SPREAD = 16;
 static_assert(FIELD_SPREAD == FIELD_EM * Fonts::REACH);
 constexpr FT_Int32 PLAIN_OUTLINE = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
@@ -73,7 +73,6 @@ public:
         FT_Library opened = nullptr;
         if (FT_Init_FreeType(&opened) != 0) throw std::runtime_error("FreeType cannot start");
         library.reset(opened);
-        FT_Property_Set(opened, "bsdf", "spread", &FIELD_SPREAD);
         const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
         for (const Typeface& typeface : TYPEFACES) faces.push_back(Open(opened, config.get(), typeface));
     }
@@ -97,6 +96,17 @@ private:
     std::vector<FT_Face> faces;
 };
 
+/// With a blank margin for the field to spread in.
+std::vector<float> CoverageOf(const FT_Bitmap& bitmap, int width, int height) {
+    std::vector<float> coverage(static_cast<std::size_t>(width) * height);
+    for (std::ptrdiff_t row = 0; row < bitmap.rows; ++row) {
+        const unsigned char* bytes = bitmap.buffer + row * bitmap.pitch;
+        std::transform(bytes, bytes + bitmap.width, &coverage[(row + FIELD_SPREAD) * width + FIELD_SPREAD],
+                       [](float byte) { return byte / 255; });
+    }
+    return coverage;
+}
+
 FontLibrary& Library() {
     static FontLibrary library;
     return library;
@@ -117,22 +127,18 @@ std::optional<float> Fonts::Advance(char32_t character) {
 
 Fonts::DistanceField Fonts::FieldOf(char32_t character) {
     const auto [slot, extraWeight] = Library().Load(character);
-    // From coverage rather than from the outline, whose contours may overlap.
-    if (!slot || slot->outline.n_points == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 ||
-        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
-        return {};
-    }
+    // From coverage rather than from the outline, whose contours may overlap. FreeType's own way takes 3 ms a glyph.
+    if (!slot || slot->outline.n_points == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
     const FT_Bitmap& bitmap = slot->bitmap;
-    DistanceField field{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};
-    const int bias = platform::RoundToInt(extraWeight / REACH * 128);
-    for (std::ptrdiff_t row = 0; row < field.height; ++row) {
-        for (int column = 0; column < field.width; ++column) {
-            const int distance = bitmap.buffer[row * bitmap.pitch + column];
-            field.bytes.push_back(static_cast<std::uint8_t>(distance == 0 ? 0 : std::min(distance + bias, 255)));
-        }
+    DistanceField field{static_cast<int>(bitmap.width) + 2 * FIELD_SPREAD,
+                        static_cast<int>(bitmap.rows) + 2 * FIELD_SPREAD};
+    for (const float depth : DepthsInside(CoverageOf(bitmap, field.width, field.height), field.width)) {
+        const float level = 128 + 128 * (depth + extraWeight * FIELD_EM) / FIELD_SPREAD;
+        field.bytes.push_back(static_cast<std::uint8_t>(platform::ToInt(std::clamp(level, 0.0f, 255.0f))));
     }
     const Vec2 corner =
-        Vec2(slot->bitmap_left, slot->bitmap_top - field.height) / float{FIELD_EM} + Vec2(extraWeight, 0);
+        Vec2(slot->bitmap_left - FIELD_SPREAD, slot->bitmap_top + FIELD_SPREAD - field.height) / float{FIELD_EM} +
+        Vec2(extraWeight, 0);
     field.bounds = {corner, corner + Vec2(field.width, field.height) / float{FIELD_EM}};
     return field;
 }

@@ -3,10 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <memory>
 #include <tuple>
-#include <vector>
 
 #include "engine/render/overlay.h"
 #include "platform/log.h"
@@ -20,33 +20,49 @@ struct SpriteTextures {
     std::map<std::tuple<Handle, int, bool>, gl::Texture> made;
 };
 
+using Drawing = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
 /// Two sizes to each doubling, so that a picture that grows is not drawn anew in every frame.
 int StandardSize(int pixels) {
-    for (int size : {16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768}) {
+    for (int size : {17, 24, 33, 48, 66, 96, 130, 192, 260, 384, 520, 768}) {
         if (size >= pixels) return size;
     }
-    return 1024;
+    return 1020;
 }
 
-std::vector<Uint8> PremultipliedFromBottom(const SDL_Surface& surface) {
-    std::vector<Uint8> bytes;
-    bytes.reserve(static_cast<std::size_t>(surface.w) * surface.h * 4);
-    for (std::ptrdiff_t row = surface.h - 1; row >= 0; --row) {
-        const Uint8* pixel = static_cast<const Uint8*>(surface.pixels) + row * surface.pitch;
-        for (int column = 0; column < surface.w; ++column, pixel += 4) {
-            for (int channel : {0, 1, 2}) bytes.push_back(static_cast<Uint8>((pixel[channel] * pixel[3] + 127) / 255));
-            bytes.push_back(pixel[3]);
-        }
+Drawing Draw(const Sprite& sprite, int pixels) {
+    SDL_RWops* file = SDL_RWFromConstMem(sprite.Svg().data(), static_cast<int>(sprite.Svg().size()));
+    Drawing drawing(file ? IMG_LoadSizedSVG_RW(file, pixels, pixels) : nullptr, SDL_FreeSurface);
+    if (file) SDL_RWclose(file);
+    return drawing;
+}
+
+/// A software driver would stop to compile its shaders anew for such a texture.
+bool HasPowerOfTwoSide(const SDL_Surface& surface) {
+    return std::has_single_bit(static_cast<unsigned>(surface.w)) ||
+           std::has_single_bit(static_cast<unsigned>(surface.h));
+}
+
+void PremultiplyAndFlip(SDL_Surface& surface) {
+    auto* top = static_cast<Uint8*>(surface.pixels);
+    Uint8* end = top + std::ptrdiff_t{surface.h} * surface.pitch;
+    for (Uint8* pixel = top; pixel < end; pixel += 4) {
+        if (pixel[3] == 255) continue;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<Uint8>((pixel[channel] * pixel[3] + 127) / 255);
     }
-    return bytes;
+    for (Uint8* bottom = end - surface.pitch; top < bottom; top += surface.pitch, bottom -= surface.pitch) {
+        std::swap_ranges(top, top + surface.pitch, bottom);
+    }
 }
 
 gl::Texture Rasterise(const Sprite& sprite, int pixels) {
-    SDL_RWops* file = SDL_RWFromConstMem(sprite.Svg().data(), static_cast<int>(sprite.Svg().size()));
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-        file ? IMG_LoadSizedSVG_RW(file, pixels, pixels) : nullptr, SDL_FreeSurface);
-    if (file) SDL_RWclose(file);
-    if (surface) return {surface->w, surface->h, PremultipliedFromBottom(*surface).data()};
+    Drawing drawing = Draw(sprite, pixels);
+    if (drawing && HasPowerOfTwoSide(*drawing)) drawing = Draw(sprite, pixels + pixels / 8);
+    if (drawing) {
+        PremultiplyAndFlip(*drawing);
+        return {drawing->w, drawing->h, drawing->pixels};
+    }
     Log::Error("{}: cannot be drawn: {}", sprite.AssetPath(), SDL_GetError());
     const Uint8 clear[4] = {};
     return {1, 1, clear};
@@ -56,7 +72,7 @@ gl::Texture Rasterise(const Sprite& sprite, int pixels) {
 
 const gl::Texture& SpriteTexture(const Sprite& sprite, int pixels, bool mipmaps) {
     const int size = StandardSize(pixels);
-    if (sprite.model) return ModelPortrait(*sprite.model, std::clamp(size, 64, 512), sprite.turn);
+    if (sprite.model) return ModelPortrait(*sprite.model, std::clamp(size, 66, 520), sprite.turn);
     auto& made = RunState<SpriteTextures>().made;
     const std::tuple key(sprite.GetHandle(), size, mipmaps);
     auto found = made.find(key);

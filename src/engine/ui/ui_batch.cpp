@@ -87,6 +87,16 @@ void UiBatch::Flush() {
     runs.clear();
 }
 
+void UiBatch::WarmUp(const gl::Texture& glyphs) {
+    const gl::Texture sprite(3, 3);
+    const auto clearAt = [](float x, float y) { return Corner{{x, y}, {}, {0, 0, 0, 0}}; };
+    for (const Shader shader : {Shader::Plain, Shader::Sprite, Shader::Effects, Shader::Text}) {
+        Use({shader, shader == Shader::Text ? &glyphs : &sprite, {Vec2(0), Vec2(1)}}, Mat4(1));
+        AddTriangle(clearAt(-1, -1), clearAt(1, -1), clearAt(-1, 1));
+    }
+    Flush();
+}
+
 void UiBatch::ClipTo(Area pixels) {
     const int left = RoundToInt(pixels.min.x), bottom = RoundToInt(pixels.min.y);
     glEnable(GL_SCISSOR_TEST);

@@ -39,6 +39,9 @@ public:
     /// Draws what has gathered.
     void Flush();
 
+    /// Draws nothing with each shader, so that a software driver compiles them all at once and not in mid-play.
+    void WarmUp(const gl::Texture& glyphs);
+
     static void ClipTo(Area pixels);
 
 private:

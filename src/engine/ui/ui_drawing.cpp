@@ -12,6 +12,8 @@ namespace {
 constexpr float FAINTEST_ALPHA = 0.002f;
 
 struct PaintTools {
+    PaintTools() { batch.WarmUp(atlas.Texture()); }
+
     UiBatch batch;
     GlyphAtlas atlas;
 };
