@@ -18,6 +18,10 @@ using playtest::Tour;
 
 namespace {
 
+auto NeverShows(std::string_view path) {
+    return testing::ThrowsMessage<std::runtime_error>(fmt::format("{} never shows", path));
+}
+
 /// The daily reward, the bonus plane, the supply crate and the units overview, by touches.
 class Gifts : public TestWorld {
 protected:
@@ -116,6 +120,12 @@ TEST_F(Gifts, TheEnergyPlaneWaitsForALowBarAndGoesWithItsLevel) {
     EXPECT_FALSE(Tour::Find("plane"));
 }
 
+TEST_F(Gifts, NeitherPlaneNorCrateComesBeforeItsLevel) {
+    StartWithPlanes(7);
+    EXPECT_THAT([this] { AwaitEnergyOffer(tour); }, NeverShows(OFFER));
+    EXPECT_THAT([this] { DropCrate(5); }, NeverShows("crate"));
+}
+
 TEST_F(Gifts, OneTapCutsTheCratesParachuteAndTheNextPays) {
     DropCrate(6);
     const Ref<EnergyLoadOut> crate = Scenes::Find<EnergyLoadOut>();
@@ -132,7 +142,7 @@ TEST_F(Gifts, OneTapCutsTheCratesParachuteAndTheNextPays) {
     ASSERT_TRUE(WaitUntil([] { return !Tour::Find("crate/Body/Package"); }));
     EXPECT_EQ(LevelManager::CurrentEnergy(), energy + EnergyLoadOut::ENERGY);
     EXPECT_TRUE(WaitUntil([crate] { return !crate; }));
-    EXPECT_THROW(RunOutOfEnergy(tour), std::runtime_error) << "one crate a level";
+    EXPECT_THAT([this] { RunOutOfEnergy(tour); }, NeverShows("crate")) << "one crate a level";
 }
 
 TEST_F(Gifts, AnUnpaidCrateIsSpentAndGoesWithItsTown) {
