@@ -52,6 +52,19 @@ bool AreBalancesSound() {
     return sound;
 }
 
+/// The clock stands still, or is off its pace on the home screen, and no popup is there to put it right.
+bool IsClockAstray() {
+    if (Time::Scale() == 1) return false;
+    return Hand::CanPress(Tour::Find("Play")) || (Time::Scale() == 0 && Hand::CanPress(Tour::Find("HUD/Top/Retry")));
+}
+
+/// Chance would soon mend a stray clock, by a visit to the shop for instance, so it is looked for after every move.
+bool IsClockSound(Session& session) {
+    const bool sound = session.WaitUntil([] { return !IsClockAstray(); }, 3);
+    if (!sound) Log::Error("the time scale stays at {} for no reason that can be seen", Time::Scale());
+    return sound;
+}
+
 /// Does whatever a finger, the back key and an unreliable device can do, except quit.
 class Monkey {
 public:
@@ -87,6 +100,7 @@ private:
     void GoAwayMidPress();
     void ChangeConnection();
     void Wait() { session.Wait(dice.Range(0.2f, 2.f)); }
+    void Stay();
     void PlaySensibly();
     bool LeaveEndlessMode();
 
@@ -206,7 +220,15 @@ void Monkey::ChangeConnection() {
     engine::TheStandIn().settings->videos = connection.online ? videos : std::vector<std::string>();
 }
 
+/// Answers the exit panel, which the sensible player does not know and might draw on.
+void Monkey::Stay() {
+    if (!Tour::Find(STAY_BUTTON)) return;
+    session.Wait(1);
+    player.hand.Press(Tour::Find(STAY_BUTTON));
+}
+
 void Monkey::PlaySensibly() {
+    Stay();
     const bool inLevel = LevelManager::Instance()->IsLevelStarted;
     const float seconds = inLevel && OneIn(2) ? 60 : dice.Range(1.f, 6.f);
     player.PlayUntil([inLevel] { return LevelManager::Instance()->IsLevelStarted != inLevel; }, seconds);
@@ -227,10 +249,7 @@ bool Monkey::LeaveEndlessMode() {
 bool Monkey::CanPlayOn() {
     Note("hand over");
     session.WaitUntil([] { return !Scenes::Find<engine::AdCard>(); });
-    session.Wait(1);
-    for (const Ref<Object>& button : Hand::Pressables()) {
-        if (button->name == STAY_BUTTON) player.hand.Press(button);
-    }
+    Stay();
     if (!LeaveEndlessMode()) return false;
     if (LevelManager::Instance()->IsLevelStarted && !player.PlayAttempt()) return false;
     return player.PlayAttempt().has_value();
@@ -255,7 +274,7 @@ Outcome MonkeyAround(Session& session, const Options& options) {
         const int end = start + std::min(FRAMES_BETWEEN_PROOFS, options.frames - frames);
         while (Time::FrameCount() < end && outcome.aimReached) {
             monkey.MakeAMove();
-            outcome.aimReached = AreBalancesSound() && !session.HasErrors() && !Service<Application>().quitRequested;
+            outcome.aimReached = AreBalancesSound() && IsClockSound(session) && !session.HasErrors() && !Service<Application>().quitRequested;
         }
         frames += Time::FrameCount() - start;
         outcome.stuck = outcome.aimReached && !monkey.CanPlayOn();
