@@ -36,7 +36,7 @@ StoredFile::StoredFile(std::string name)
 
 bool StoredFile::Load(const Reader& read) {
     loaded = true;
-    damaged = false;
+    immovable = {};
     content = Value::Of(Value::Kind::Record);
     if (!IsThere(path)) return false;
     std::string fault = TryRead(path, read);
@@ -49,7 +49,7 @@ bool StoredFile::Load(const Reader& read) {
     const bool recovered = TryRead(spare, read).empty();
     Log::Error("{} is damaged ({}). {} Going on from {}.", name, fault, whereKept,
                recovered ? "the last good one" : "a fresh one");
-    if (recovered && !damaged) PromoteSpare();
+    if (recovered && !immovable) PromoteSpare();
     return recovered;
 }
 
@@ -94,7 +94,7 @@ std::string StoredFile::SetAside() {
     const fs::path kept = UnusedName();
     std::error_code failure;
     rename(path, kept, failure);
-    damaged = failure && IsThere(path);
+    immovable = IsThere(path) ? failure : std::error_code();
     return failure ? fmt::format("It stays at {}.", path.string()) : fmt::format("It is kept as {}.", kept.string());
 }
 
@@ -106,8 +106,8 @@ bool StoredFile::Store(std::string_view key, Value value) {
 bool StoredFile::Write() {
     const std::string bytes = WriteJson(content);
     try {
-        if (damaged) SetAside();
-        if (damaged) throw std::system_error(std::make_error_code(std::errc::file_exists));
+        if (immovable) SetAside();
+        if (immovable) throw std::system_error(immovable);
         if (ReadWholeFile(path) != bytes) ReplaceFile(path, bytes);
     } catch (const std::system_error& failure) {
         Log::Error("could not write {}: {}", path.string(), failure.code().message());

@@ -37,7 +37,7 @@ private:
     std::filesystem::path path, spare;
     platform::Value content;
     bool loaded = false;
-    bool damaged = false;  // the file at `path` must be moved before anything is written there
+    std::error_code immovable;  // why a damaged file is still at `path`, where nothing may be written until it is moved
 };
 
 }  // namespace engine
