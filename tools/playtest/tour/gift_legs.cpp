@@ -42,7 +42,8 @@ void AwaitEnergyOffer(Tour& tour) {
 
 void AwaitPlane(Tour& tour) {
     const Ref<Object> plane = tour.WaitFor("plane", 20);
-    if (!tour.session.WaitUntil([plane] { return plane->Position().x > -1; })) throw std::runtime_error("no plane flies");
+    if (!tour.session.WaitUntil([plane] { return plane->Position().x > -1; }))
+        throw std::runtime_error("no plane flies");
 }
 
 void RunOutOfEnergy(Tour& tour) {
@@ -58,7 +59,7 @@ void RunOutOfEnergy(Tour& tour) {
 void TourDailyReward(Tour& tour) {
     const DateTime twoDaysAgo = tour.session.now + -2 * DateTime::DAY;
     tour.StartAt(7, [&](GameData& save) { save.lastDailyRewardTime = twoDaysAgo.ToText(); });
-    tour.Show("daily_reward", "DailyReward", 0.5f);
+    tour.Show("daily_reward", "DailyReward", 1.3f);
     tour.WatchVideo("DailyReward/Panel/Video");
 }
 
