@@ -65,7 +65,7 @@ TEST_F(Formulas, HugeLevelsSaturate) {
     constexpr double LARGEST = std::numeric_limits<float>::max();
     EXPECT_EQ(profile->GetLevelUpPrice(5000), LARGEST);
     EXPECT_EQ(profile->GetLevelHealth(5000), LARGEST);
-    EXPECT_EQ(profile->GetAttackDamage(5000), 1);
+    EXPECT_EQ(profile->GetAttackDamage(5000), 2) << "power and health grow alike here, so damage stays as it began";
     EXPECT_EQ(profile->GetLoot(5000), std::numeric_limits<int>::max());
 }
 

@@ -46,8 +46,9 @@ bool AreBalancesSound() {
     const bool sound = save.Coins() >= 0 && save.Gems() >= 0 && save.Tickets() >= 0 && save.NukeTokens() >= 0 &&
                        save.SpecialTokens() >= 0 && LevelManager::CurrentEnergy() >= 0;
     if (!sound) {
-        Log::Error("a balance is below zero: {} coins, {} gems, {} tickets, {} nukes, {} squads, {} energy", save.Coins(),
-                   save.Gems(), save.Tickets(), save.NukeTokens(), save.SpecialTokens(), LevelManager::CurrentEnergy());
+        Log::Error("a balance is below zero: {} coins, {} gems, {} tickets, {} nukes, {} squads, {} energy",
+                   save.Coins(), save.Gems(), save.Tickets(), save.NukeTokens(), save.SpecialTokens(),
+                   LevelManager::CurrentEnergy());
     }
     return sound;
 }
@@ -151,7 +152,8 @@ Vec2 Monkey::AnyButton() {
         const auto found = presses.find(button->Path());
         return found == presses.end() ? 0 : found->second;
     };
-    const Ref<Object> button = std::ranges::min({dice.Pick(buttons), dice.Pick(buttons)}, {}, timesPressed);
+    const Ref<Object> first = dice.Pick(buttons), second = dice.Pick(buttons);
+    const Ref<Object> button = timesPressed(second) < timesPressed(first) ? second : first;
     ++presses[button->Path()];
     Note(button->Path());
     return *Hand::PointOn(button);
@@ -274,7 +276,8 @@ Outcome MonkeyAround(Session& session, const Options& options) {
         const int end = start + std::min(FRAMES_BETWEEN_PROOFS, options.frames - frames);
         while (Time::FrameCount() < end && outcome.aimReached) {
             monkey.MakeAMove();
-            outcome.aimReached = AreBalancesSound() && IsClockSound(session) && !session.HasErrors() && !Service<Application>().quitRequested;
+            outcome.aimReached = AreBalancesSound() && IsClockSound(session) && !session.HasErrors() &&
+                                 !Service<Application>().quitRequested;
         }
         frames += Time::FrameCount() - start;
         outcome.stuck = outcome.aimReached && !monkey.CanPlayOn();

@@ -1,6 +1,8 @@
 #include "battle/data/unit_progression_profile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "bridge/dvr.h"
 #include "kit/core/utils.h"
@@ -16,6 +18,14 @@ constexpr float ENEMY_AREA_FACTOR = 0.25f;
 float Grown(float rate, float exponent) { return ToFloat(std::pow(rate, exponent)); }
 double RoundToEven(float value) { return std::nearbyint(ToFloat(value)); }
 double RoundAway(float value) { return MathUtils::RoundToUpper(ToFloat(value)); }
+
+/// Power over health. Hundreds of levels in, power stops at the largest float while health grows on, so the quotient
+/// would sink to 1 and nobody could fall any more: there it is worked out from the two rates instead.
+float DamageRate(double power, double health, float atLevelZero, float growth, float exponent) {
+    const float quotient = ToFloat(ToFloat(power) / ToFloat(health));
+    if (power < std::numeric_limits<float>::max()) return quotient;
+    return std::max(quotient, ToFloat(atLevelZero * Grown(growth, exponent)));
+}
 
 }  // namespace
 
@@ -64,7 +74,9 @@ double UnitProgressionProfile::GetLevelHealth(int levelChosen) const {
 
 double UnitProgressionProfile::GetDPS(int levelChosen) const {
     if (Ennemy) return GetEnemyDPS(levelChosen);
-    return std::ceil(ToFloat(ToFloat(GetUnitPower(levelChosen)) / ToFloat(GetLevelHealth(levelChosen))));
+    return std::ceil(DamageRate(GetUnitPower(levelChosen), GetLevelHealth(levelChosen),
+                                powerScale * baseUpgradePrice / baseHp, unitGrowth / healthRateGrowth,
+                                AllyExponent(levelChosen)));
 }
 
 double UnitProgressionProfile::GetAttackDamage(int levelChosen) const {
@@ -82,7 +94,8 @@ double UnitProgressionProfile::GetEnemyLevelHealth(int levelChosen) const {
 }
 
 double UnitProgressionProfile::GetEnemyDPS(int levelChosen) const {
-    return RoundToEven(ToFloat(GetEnemyPower(levelChosen)) / ToFloat(GetEnemyLevelHealth(levelChosen)));
+    return RoundToEven(DamageRate(GetEnemyPower(levelChosen), GetEnemyLevelHealth(levelChosen), baseEnemyPower / baseHp,
+                                  enemyGrowth / healthRateGrowth, EnemyExponent(levelChosen)));
 }
 
 double UnitProgressionProfile::GetEnemyAttackDamage(double dps) const {
