@@ -37,7 +37,8 @@ private:
 class PhysicsTest : public TestWorld {
 protected:
     Ref<Object> MakeFloor() {
-        return Make(R"({"name": "Floor", "layer": "Ground", "BoxCollider": {"center": [0, -0.5, 0], "size": [40, 1, 40]}})");
+        return Make(
+            R"({"name": "Floor", "layer": "Ground", "BoxCollider": {"center": [0, -0.5, 0], "size": [40, 1, 40]}})");
     }
     Ref<Object> MakeUnit(Vec3 position, std::string_view name = "Shape") {
         const Ref<Object> body = Make(R"({"layer": "Enemy", "RigidBody": {"kinematic": true, "frozenRotation": "All"},
@@ -47,7 +48,8 @@ protected:
         return body;
     }
     Ref<RigidBody> MakeBall(Vec3 position, std::string_view body = "{}") {
-        const Ref<Object> ball = Make(fmt::format(R"({{"name": "Ball", "SphereCollider": {{}}, "RigidBody": {}}})", body));
+        const Ref<Object> ball =
+            Make(fmt::format(R"({{"name": "Ball", "SphereCollider": {{}}, "RigidBody": {}}})", body));
         ball->SetPosition(position);
         return ball->Get<RigidBody>();
     }
@@ -129,7 +131,8 @@ TEST_F(PhysicsTest, QueriesSeeChangesOfTheSameFrame) {
 
 TEST_F(PhysicsTest, AKinematicUnitAndAStaticTriggerHearOfEachOther) {
     MakeFloor();
-    const auto line = Make(R"({"name": "Line", "BoxCollider": {"size": [10, 4, 1], "trigger": true}})")->Add<ContactDiary>();
+    const auto line =
+        Make(R"({"name": "Line", "BoxCollider": {"size": [10, 4, 1], "trigger": true}})")->Add<ContactDiary>();
     const Ref<Object> unit = MakeUnit({0, 0, 0.8f});
     const auto body = unit->Add<ContactDiary>(), shape = unit->Child(0)->Add<ContactDiary>();
     Wait(0.1f);

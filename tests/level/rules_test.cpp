@@ -10,8 +10,8 @@
 using namespace Vostrel;
 using namespace Vostrel::Spawner::SpawnDataGenerator;
 using Plan = Vostrel::Spawner::SpawnData;
-using Vostrel::Spawner::SpawnGeneratorSettings;
 using testing::ElementsAre;
+using Vostrel::Spawner::SpawnGeneratorSettings;
 
 namespace {
 

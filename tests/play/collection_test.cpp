@@ -61,7 +61,9 @@ TEST_F(Collection, ASkinIsBoughtEquippedRaisedATierAndFights) {
     const Ref<UnitTierData> tier = skin->unitTierDatas.at(1);
     EXPECT_EQ(unit->model->GetInChildren<ModelRenderer>()->model, tier->icon->model);
     EXPECT_GT(unit->Health(), unit->ProgressionProfile()->GetLevelHealth(unit->level));
-    const auto isFighting = [&] { return std::ranges::any_of(police(), [](auto one) { return one->TargetInRange(); }); };
+    const auto isFighting = [&] {
+        return std::ranges::any_of(police(), [](auto one) { return one->TargetInRange(); });
+    };
     EXPECT_TRUE(tour.player.PlayUntil(isFighting, 60));
 }
 

@@ -259,8 +259,8 @@ bool Monkey::CanPlayOn() {
 
 void Monkey::Explain() {
     for (const std::string& deed : trail) Log::Warning("{}", deed);
-    Log::Warning("level {}, started: {}, time scale {}", SaveManager::currentSave().Level(),
-                 LevelManager::Instance()->IsLevelStarted, Time::Scale());
+    Log::Warning("level {}, started: {}, time scale {}", SavedLevel(), LevelManager::Instance()->IsLevelStarted,
+                 Time::Scale());
     for (const Ref<Object>& button : Hand::Pressables()) Log::Warning("can be pressed: {}", button->Path());
     player.album.Take("stuck");
 }
@@ -281,7 +281,7 @@ Outcome MonkeyAround(Session& session, const Options& options) {
         }
         frames += Time::FrameCount() - start;
         outcome.stuck = outcome.aimReached && !monkey.CanPlayOn();
-        Line().Add("frames", frames).Add("level", SaveManager::currentSave().Level()).Print();
+        Line().Add("frames", frames).Add("level", SavedLevel()).Print();
     }
     if (frames > 0 && (outcome.stuck || !outcome.aimReached)) monkey.Explain();
     outcome.summary.Add("frames", frames).Add("buttons", monkey.ButtonsPressed());

@@ -195,7 +195,8 @@ void Animator::Enter(int next, float fadeSeconds, float fraction) {
 void Animator::BeginClip(float fadeSeconds, float fraction) {
     const GraphData::State& entered = graph->Data().states[state];
     const int last = static_cast<int>(entered.clips.size()) - 1;
-    Begin(last < 0 ? entered.clip : entered.clips[std::clamp(GetInteger(entered.chosenBy), 0, last)], fadeSeconds, fraction);
+    Begin(last < 0 ? entered.clip : entered.clips[std::clamp(GetInteger(entered.chosenBy), 0, last)], fadeSeconds,
+          fraction);
 }
 
 void Animator::TellBehaviours(bool entered) {

@@ -73,7 +73,9 @@ void ModelAnimation::AdvancePose(float seconds, float clipSpeed) {
     }
 }
 
-float ModelAnimation::Progress() const { return pose.current.clip ? pose.current.seconds / pose.current.clip->seconds : 1; }
+float ModelAnimation::Progress() const {
+    return pose.current.clip ? pose.current.seconds / pose.current.clip->seconds : 1;
+}
 
 void ModelAnimation::Show() {
     if (renderer) renderer->pose = pose;

@@ -106,7 +106,8 @@ private:
             const std::size_t count = copies.size();
             for (int i = 1; i < repetition.count; ++i) {
                 const auto n = static_cast<float>(i);
-                addCopies(count, Placement(hub + repetition.step * n, Euler(repetition.turn * n), Vec3(1)) * Shift(-hub));
+                addCopies(count,
+                          Placement(hub + repetition.step * n, Euler(repetition.turn * n), Vec3(1)) * Shift(-hub));
             }
         }
         if (part.mirror == Part::Mirror::z || part.mirror == Part::Mirror::xz) {

@@ -55,7 +55,7 @@ struct EmitterState {
 
     std::vector<Particle> particles;
     bool emitting = false;
-    float owed = 0;         // a share of the next particle
+    float owed = 0;        // a share of the next particle
     float lastingFor = 0;  // the longest that any particle can still live
 };
 
@@ -175,7 +175,8 @@ void EmitterState::Draw(DrawList& list, const Particle& particle, const Mat4& to
     const float angle = facing == Facing::Motion ? std::atan2(-glm::dot(velocity, right), glm::dot(velocity, up))
                                                  : particle.angle * RADIANS_PER_DEGREE;
     const float cosine = std::cos(angle) * width / 2, sine = std::sin(angle) * width / 2;
-    list.AddQuad(place, right * cosine + up * sine, (up * cosine - right * sine) * stretch, Premultiplied(color, additive));
+    list.AddQuad(place, right * cosine + up * sine, (up * cosine - right * sine) * stretch,
+                 Premultiplied(color, additive));
 }
 
 }  // namespace engine
@@ -311,7 +312,8 @@ Bounds ParticleEffect::WorldBounds() const {
 void ParticleEffect::Draw(engine::DrawList& list) const {
     using Level = engine::SheetStyle::Level;
     if (state->particles.empty() || !list.view.Sees(WorldBounds())) return;
-    list.BeginSheet({state->stamp, state->sprite.Pointer(), state->onTop ? Level::Top : Level::Air}, Owner().Position());
+    list.BeginSheet({state->stamp, state->sprite.Pointer(), state->onTop ? Level::Top : Level::Air},
+                    Owner().Position());
     const Mat4 toWorld = ToWorld(*state, Owner());
     for (const auto& particle : state->particles) state->Draw(list, particle, toWorld);
 }

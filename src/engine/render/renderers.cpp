@@ -46,7 +46,9 @@ void ModelRenderer::Describe(Fields& f) {
     properties.Describe(f);
 }
 
-Bounds ModelRenderer::WorldBounds() const { return (model ? model->LocalBounds() : Bounds()).Placed(Owner().WorldMatrix()); }
+Bounds ModelRenderer::WorldBounds() const {
+    return (model ? model->LocalBounds() : Bounds()).Placed(Owner().WorldMatrix());
+}
 
 void ModelRenderer::Draw(DrawList& list) const {
     if (!model) return;

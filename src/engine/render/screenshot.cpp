@@ -51,7 +51,8 @@ Picture OffscreenRenderer::Capture() {
     Picture picture{frame.Width(), frame.Height(), std::vector<std::uint8_t>(row * frame.Height())};
     frame.Bind();
     glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
-    for (auto top = picture.bytes.begin(), bottom = picture.bytes.end() - row; top < bottom; top += row, bottom -= row) {
+    for (auto top = picture.bytes.begin(), bottom = picture.bytes.end() - row; top < bottom;
+         top += row, bottom -= row) {
         std::swap_ranges(top, top + row, bottom);
     }
     return picture;

@@ -61,7 +61,8 @@ using engine::Stage;
 Bounds Bounds::Placed(const Mat4& placement) const {
     const Vec3 center = placement * Vec4(Center(), 1);
     const Vec3 half = Size() * 0.5f;
-    const Vec3 reach = glm::abs(placement[0]) * half.x + glm::abs(placement[1]) * half.y + glm::abs(placement[2]) * half.z;
+    const Vec3 reach =
+        glm::abs(placement[0]) * half.x + glm::abs(placement[1]) * half.y + glm::abs(placement[2]) * half.z;
     return {center - reach, center + reach};
 }
 

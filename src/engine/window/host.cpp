@@ -31,7 +31,8 @@ public:
 
     float ScreenDensity() const override {
         float density = 0;
-        return SDL_GetDisplayDPI(0, &density, nullptr, nullptr) == 0 && density > 0 ? density : Application::ScreenDensity();
+        return SDL_GetDisplayDPI(0, &density, nullptr, nullptr) == 0 && density > 0 ? density
+                                                                                    : Application::ScreenDensity();
     }
 
 private:
@@ -48,7 +49,8 @@ private:
 /// Stands between a window and the world that plays in it.
 class Host {
 public:
-    Host(SDL_Window* window, World& world) : window(window), world(world), application(Provide<Application, Desktop>()) {
+    Host(SDL_Window* window, World& world)
+        : window(window), world(world), application(Provide<Application, Desktop>()) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -78,28 +80,41 @@ public:
 private:
     void Take(const SDL_Event& event) {
         switch (event.type) {
-            case SDL_QUIT: return application.Quit();
-            case SDL_WINDOWEVENT: return TakeWindowEvent(event.window);
-            case SDL_MOUSEMOTION: return InputFeed::Move(FromWindow({event.motion.x, event.motion.y}));
+            case SDL_QUIT:
+                return application.Quit();
+            case SDL_WINDOWEVENT:
+                return TakeWindowEvent(event.window);
+            case SDL_MOUSEMOTION:
+                return InputFeed::Move(FromWindow({event.motion.x, event.motion.y}));
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: return TakeButton(event.button);
-            case SDL_MOUSEWHEEL: return InputFeed::TurnWheel(event.wheel.preciseY);
+            case SDL_MOUSEBUTTONUP:
+                return TakeButton(event.button);
+            case SDL_MOUSEWHEEL:
+                return InputFeed::TurnWheel(event.wheel.preciseY);
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP: return TakeFinger(event.tfinger);
-            case SDL_KEYDOWN: return TakeKey(event.key);
-            default: return;
+            case SDL_FINGERUP:
+                return TakeFinger(event.tfinger);
+            case SDL_KEYDOWN:
+                return TakeKey(event.key);
+            default:
+                return;
         }
     }
 
     void TakeWindowEvent(const SDL_WindowEvent& event) {
         switch (event.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocused(true);
-            case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocused(false);
-            case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                return SetFocused(true);
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                return SetFocused(false);
+            case SDL_WINDOWEVENT_MINIMIZED:
+                return SetPaused(true);
             case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_RESTORED: return SetPaused(false);
-            default: return;
+            case SDL_WINDOWEVENT_RESTORED:
+                return SetPaused(false);
+            default:
+                return;
         }
     }
 
@@ -116,7 +131,8 @@ private:
         const auto feed = event.type == SDL_FINGERDOWN ? InputFeed::Press
                           : event.type == SDL_FINGERUP ? InputFeed::Release
                                                        : InputFeed::Move;
-        feed(FromWindow(Vec2(event.x, event.y) * Measure(SDL_GetWindowSize)), static_cast<int>(event.fingerId & INT_MAX));
+        feed(FromWindow(Vec2(event.x, event.y) * Measure(SDL_GetWindowSize)),
+             static_cast<int>(event.fingerId & INT_MAX));
     }
 
     static void TakeKey(const SDL_KeyboardEvent& event) {

@@ -71,8 +71,10 @@ void FinishLine::Player_NotifyStartSliding(Ref<CharacterBase> character, float p
 
     PlaceEffects();
     SetBalloons();
-    After(delayToPlayEndConfettis + slideDuration, [this] { PlayLastsSideConfettis(); }, "PlayLastsSideConfettis");
-    After(delayToPlayFireworks + slideDuration, [this] { PlayFireworks(); }, "PlayFireworks");
+    After(
+        delayToPlayEndConfettis + slideDuration, [this] { PlayLastsSideConfettis(); }, "PlayLastsSideConfettis");
+    After(
+        delayToPlayFireworks + slideDuration, [this] { PlayFireworks(); }, "PlayFireworks");
     StartNight();
     playerIsSliding = true;
     mr_flag->properties.SetFloat("_SwipeOpacity", 0);

@@ -15,7 +15,8 @@ void SetTagRecursively(Ref<Object> obj, std::string_view tag);
 namespace MathUtils {
 /// To the nearest whole number, halves away from zero.
 double RoundToUpper(double value);
-/// A straight line from `start` at t = 0 to `end` at t = 1, lifted by `height` half way. Beyond 1 it falls straight down.
+/// A straight line from `start` at t = 0 to `end` at t = 1, lifted by `height` half way. Beyond 1 it falls straight
+/// down.
 Vec3 Parabola(Vec3 start, Vec3 end, float height, float t);
 Vec2 Parabola(Vec2 start, Vec2 end, float height, float t);
 }  // namespace MathUtils

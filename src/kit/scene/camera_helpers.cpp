@@ -9,7 +9,8 @@ namespace Vostrel {
 void AddUICameraInStack::Created() { mainCam = Get<Camera>(); }
 
 void AddUICameraInStack::Started() {
-    After(0.2f, [this] { AddUICamInStack(); }, "AddUICamInStack");
+    After(
+        0.2f, [this] { AddUICamInStack(); }, "AddUICamInStack");
 }
 
 void AddUICameraInStack::AddUICamInStack() { mainCam->stack.push_back(UIManager::Instance()->UICamera()); }

@@ -59,7 +59,8 @@ void TankSpawner::Describe(Fields& f) { f("tankPrefabs", tankPrefabs); }
 void TankSpawner::Expose(Methods& m) { m("Spawn", this, &TankSpawner::Spawn); }
 
 void TankSpawner::Spawn(int value) {
-    if (value >= 1 && value <= 6 && value <= std::ssize(tankPrefabs)) SpawnOnRoad(tankPrefabs[value - 1], Owner(), 0.5f);
+    if (value >= 1 && value <= 6 && value <= std::ssize(tankPrefabs))
+        SpawnOnRoad(tankPrefabs[value - 1], Owner(), 0.5f);
 }
 
 void CursorHelper::Describe(Fields& f) {

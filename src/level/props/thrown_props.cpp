@@ -46,7 +46,9 @@ void ThrownProp::CheckIfDiceIsStatic() {
         glm::length(Body->Velocity()) < staticTreshold && glm::length(Body->AngularVelocity()) < staticTreshold;
     if (std::exchange(willStatic, isStill) == isStill) return;
     StopRoutines("ValidateStatic");
-    if (isStill) After(SETTLING_SECONDS, [this] { ValidateStatic(); }, "ValidateStatic");
+    if (isStill)
+        After(
+            SETTLING_SECONDS, [this] { ValidateStatic(); }, "ValidateStatic");
 }
 
 void ThrownProp::ValidateStatic() {

@@ -53,9 +53,7 @@ void HudPower::UpdateToken() {
     UpdateButtonColor();
 }
 
-void HudPower::TryShowButton() {
-    Tokens() > 0 || SaveManager::currentSave().Level() >= FirstLevel() ? DrawButton() : HideButton();
-}
+void HudPower::TryShowButton() { Tokens() > 0 || SavedLevel() >= FirstLevel() ? DrawButton() : HideButton(); }
 
 void HudPower::DrawButton() {
     EnableHUDButton();
@@ -106,7 +104,7 @@ void HudPower::Fire() {
     IsExplained() = true;
     AddTokens(-1);
     used = true;
-    Strike(TownGenerator::Instance()->CurrentLevel->Owner().Position());
+    Strike(CurrentSlot().Owner().Position());
     UpdateButtonColor();
 }
 

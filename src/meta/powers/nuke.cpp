@@ -68,7 +68,7 @@ void NukeManager::OnWin() {
 }
 
 void NukeManager::OnLoose() {
-    if (!IsExplained() || SaveManager::currentSave().Level() < startLevel) return;
+    if (!IsExplained() || SavedLevel() < startLevel) return;
     if (++looseChain >= requieredLoose - 1 && Random().Fraction() <= FreeNukeChance()) canHaveFreeNuke = true;
 }
 

@@ -38,9 +38,7 @@ void FreeGemsButton::Grant() {
     ShopManager::Instance()->NotifyPurchaseSucceed({ProductDetail::ShopItemType::GEM, 0, details.count});
 }
 
-void FreeGemsButton::OnRewardedVideoEnded(const VideoReward&, const AdInfo&) {
-    Grant();
-}
+void FreeGemsButton::OnRewardedVideoEnded(const VideoReward&, const AdInfo&) { Grant(); }
 
 void FreeGemsButton::OnRewardedVideoFailed() {
     infoPopup->Init(PopupInfo::PopupInfoType::RVNotAvailable);

@@ -55,14 +55,23 @@ void PopupCongratulations::ShowProduct(const ProductDetail& product) {
     };
     using Item = ProductDetail::ShopItemType;
     switch (product.type) {
-        case Item::GEM: return showCount(*gemT, *txtGem);
-        case Item::TICKET: return showCount(*ticketT, *txtTicket);
-        case Item::NUKE: return showCount(*nukeT, *txtNuke);
-        case Item::SPECIAL: return showCount(*specialT, *txtSpecial);
-        case Item::Gold: return showCount(*goldT, *txtGold);
-        case Item::NOADS: return noAdsT->SetActive(true);
-        case Item::SKIN: imgSkin->sprite = product.customIcon; return skinT->SetActive(true);
-        default: return;
+        case Item::GEM:
+            return showCount(*gemT, *txtGem);
+        case Item::TICKET:
+            return showCount(*ticketT, *txtTicket);
+        case Item::NUKE:
+            return showCount(*nukeT, *txtNuke);
+        case Item::SPECIAL:
+            return showCount(*specialT, *txtSpecial);
+        case Item::Gold:
+            return showCount(*goldT, *txtGold);
+        case Item::NOADS:
+            return noAdsT->SetActive(true);
+        case Item::SKIN:
+            imgSkin->sprite = product.customIcon;
+            return skinT->SetActive(true);
+        default:
+            return;
     }
 }
 

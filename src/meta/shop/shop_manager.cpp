@@ -31,26 +31,40 @@ void ShopManager::Describe(Fields& f) {
 bool ShopManager::IsOwned(Item type) {
     const GameData& save = SaveManager::currentSave();
     switch (type) {
-        case Item::NOADS: return save.gotNoAds;
-        case Item::STARTERPACK: return save.gotStarterPack;
-        case Item::DYSTOPIANPACK: return save.gotDystopianPack;
-        case Item::DEFENDERPACK: return save.gotDefenderPack;
-        default: return false;
+        case Item::NOADS:
+            return save.gotNoAds;
+        case Item::STARTERPACK:
+            return save.gotStarterPack;
+        case Item::DYSTOPIANPACK:
+            return save.gotDystopianPack;
+        case Item::DEFENDERPACK:
+            return save.gotDefenderPack;
+        default:
+            return false;
     }
 }
 
 void ShopManager::AddGameProduct(const ProductDetail& product) {
     GameManager& wallet = *GameManager::Instance();
     switch (product.type) {
-        case Item::GEM: wallet.AddGems(product.count); break;
-        case Item::TICKET: wallet.AddTickets(product.count); break;
-        case Item::NUKE: wallet.AddNukeTokens(product.count); break;
-        case Item::SPECIAL: wallet.AddSpecialTokens(product.count); break;
+        case Item::GEM:
+            wallet.AddGems(product.count);
+            break;
+        case Item::TICKET:
+            wallet.AddTickets(product.count);
+            break;
+        case Item::NUKE:
+            wallet.AddNukeTokens(product.count);
+            break;
+        case Item::SPECIAL:
+            wallet.AddSpecialTokens(product.count);
+            break;
         case Item::NOADS:
             SaveManager::currentSave().gotNoAds = true;
             AdsManager::Instance()->NotifyNoAdBuy();
             break;
-        default: break;
+        default:
+            break;
     }
     SaveManager::SaveGame();
 }
@@ -58,8 +72,12 @@ void ShopManager::AddGameProduct(const ProductDetail& product) {
 void ShopManager::AddGamePackage(const ProductDetail& product, const ProductPackage& package) {
     GameData& save = SaveManager::currentSave();
     switch (package.packageType) {
-        case Pack::DEFENDER_PACK: save.gotDefenderPack = true; break;
-        case Pack::DYSTOPIAN_PACK: save.gotDystopianPack = true; break;
+        case Pack::DEFENDER_PACK:
+            save.gotDefenderPack = true;
+            break;
+        case Pack::DYSTOPIAN_PACK:
+            save.gotDystopianPack = true;
+            break;
         case Pack::STARTER_PACK:
             save.gotStarterPack = true;
             starterPackPopup->HidePopup();
@@ -83,10 +101,14 @@ void ShopManager::NotifyProductPurchaseSucceed(int index) {
         BuySkin(skins);
     };
     switch (product.type) {
-        case Item::STARTERPACK: return grantPack(Pack::STARTER_PACK, starterPackSkins);
-        case Item::DYSTOPIANPACK: return grantPack(Pack::DYSTOPIAN_PACK, dystopianPackSkins);
-        case Item::DEFENDERPACK: return grantPack(Pack::DEFENDER_PACK, defenderPackSkins);
-        default: return AddGameProduct(product);
+        case Item::STARTERPACK:
+            return grantPack(Pack::STARTER_PACK, starterPackSkins);
+        case Item::DYSTOPIANPACK:
+            return grantPack(Pack::DYSTOPIAN_PACK, dystopianPackSkins);
+        case Item::DEFENDERPACK:
+            return grantPack(Pack::DEFENDER_PACK, defenderPackSkins);
+        default:
+            return AddGameProduct(product);
     }
 }
 

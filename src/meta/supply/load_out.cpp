@@ -152,8 +152,8 @@ void LoadOutManager::Frame() {
 }
 
 void LoadOutManager::TrySpawn() {
-    if (SaveManager::currentSave().Level() < FIRST_LEVEL || std::exchange(haveSpawnThisLevel, true)) return;
-    SpawnLoadOut(TryGetLevelCenter().value_or(TownGenerator::Instance()->CurrentLevel->Owner().Position()));
+    if (SavedLevel() < FIRST_LEVEL || std::exchange(haveSpawnThisLevel, true)) return;
+    SpawnLoadOut(TryGetLevelCenter().value_or(CurrentSlot().Owner().Position()));
 }
 
 std::optional<Vec3> LoadOutManager::TryGetLevelCenter() const {

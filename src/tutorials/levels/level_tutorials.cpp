@@ -83,7 +83,8 @@ void LevelTutorial::AddDrawStep(Ref<TutorialScreen> screen, bool (LevelTutorial:
     const auto watch = [=, this] {
         screen->StartRoutine(DrawCondition(std::bind_front(isDrawn, this), [screen] { screen->HideTutorial(); }));
     };
-    AddStep(screen, 0, watch, [this] { ResetTramel(SPEED_CHANGE_SECONDS); }, std::move(onUpdate));
+    AddStep(
+        screen, 0, watch, [this] { ResetTramel(SPEED_CHANGE_SECONDS); }, std::move(onUpdate));
 }
 
 void LevelTutorial::AddBreather(Ref<TutorialScreen> screen, float seconds) {

@@ -57,7 +57,8 @@ void TutorialBase::StartTutorial() {
     });
 }
 
-void TutorialBase::AddStep(Ref<TutorialScreen> screen, float autocompleteTime, Action onStart, Action onStop, Action onUpdate) {
+void TutorialBase::AddStep(Ref<TutorialScreen> screen, float autocompleteTime, Action onStart, Action onStop,
+                           Action onUpdate) {
     const auto show = [=] {
         screen->ShowTutorial(autocompleteTime);
         if (onStart) onStart();

@@ -37,7 +37,7 @@ void StrokeHint::Enabled() {
 }
 
 void StrokeHint::AfterFrame() {
-    const Vec3 middle = TownGenerator::Instance()->CurrentLevel->Owner().Position() + FORWARD * ahead;
+    const Vec3 middle = CurrentSlot().Owner().Position() + FORWARD * ahead;
     const auto seen = [middle](Vec3 offset) { return Vec2(Camera::Main()->WorldToScreen(middle + offset)); };
     const Vec2 center = seen({});
     const Vec2 half(seen(RIGHT * (width / 2)).x - center.x, seen(FORWARD * (BAND_DEPTH / 2)).y - center.y);

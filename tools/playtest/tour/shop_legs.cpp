@@ -47,8 +47,8 @@ void TourBarracks(Tour& tour) {
     });
     tour.Press("BarracksButton");
     tour.Show("barracks", "Barracks");
-    for (const auto& [name, cell] : {std::pair{"skin_locked", "Range/Skins/Content/Police"},
-                                     {"skin_owned", "Melee/Skins/Content/Default"}}) {
+    for (const auto& [name, cell] :
+         {std::pair{"skin_locked", "Range/Skins/Content/Police"}, {"skin_owned", "Melee/Skins/Content/Default"}}) {
         tour.Press(cell);
         tour.Show(name, "Details");
         tour.Press("Details/Panel/Close");
