@@ -282,7 +282,7 @@ protected:
 
 TEST_P(Gallery, IsWholeAndAnswersAlikeWithAndWithoutAPicture) {
     const Color green{0.38f, 0.82f, 0.25f}, cream{1, 0.96f, 0.89f}, navy{0.18f, 0.25f, 0.53f};
-    const Color dimmedSky{0.27f, 0.34f, 0.48f};
+    const Color dimmedSky{0.15f, 0.24f, 0.51f};
     for (const Ref<Rect>& rect : canvas->GetAllInChildren<Rect>()) {
         if (rect->Owner().GetInParents<ClipArea>()) continue;
         const Area area = rect->ScreenArea();
