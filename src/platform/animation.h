@@ -146,16 +146,24 @@ public:
 };
 
 /// Keeps its object, a child of a model's object, with one of the model's parts: a placard in a swinging hand.
-/// The object's placement in the file is where it is while the model is at rest.
+/// The object's placement in the file is where it is while the model is at rest. It is for show, and moves only
+/// when a picture is drawn: no rule may depend on where it is.
 class PartFollower : public Component {
 public:
     void Describe(Fields& f) override;
+
+    /// The engine calls it before it draws.
+    void Follow();
 
     std::string part;
 
 private:
     void Created() override;
-    void AfterFrame() override;
+    void Enabled() override;
+    void Disabled() override;
+    void Started() override;
+    /// The parent's, unless its model lacks the part.
+    Ref<ModelRenderer> Carrier() const;
 
     Vec3 restPosition;
     Quat restRotation;

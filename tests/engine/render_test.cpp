@@ -1,11 +1,12 @@
 #include <cstdlib>
 
+#include "engine/render/buried_faces.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/shape.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
-#include "platform/particles.h"
 #include "platform/enum_names.h"
+#include "platform/particles.h"
 #include "platform/random.h"
 #include "platform/time.h"
 #include "support/test_world.h"
@@ -106,7 +107,8 @@ using Models = TestWorld;
 TEST_F(Models, MirrorRepeatAndIncludeTheirParts) {
     AddFile("models/post.json", R"({"type": "Model", "parts": {"post": {"box": [1, 2, 1], "on": 0}}})");
     const Bounds bounds = MakeAsset<Model>(R"({"type": "Model", "parts": {"fence": {"model": "models/post",
-        "at": [3, 0, 0], "mirror": "x", "repeat": [{"count": 3, "step": [0, 0, 2]}]}}})")->LocalBounds();
+        "at": [3, 0, 0], "mirror": "x", "repeat": [{"count": 3, "step": [0, 0, 2]}]}}})")
+                              ->LocalBounds();
     EXPECT_THAT(bounds.min, IsNear(Vec3(-3.5, 0, -0.5), 1e-4));
     EXPECT_THAT(bounds.max, IsNear(Vec3(3.5, 2, 4.5), 1e-4));
 }
@@ -146,7 +148,10 @@ TEST_F(Animation, ClipsFadePauseRestartAndRaiseTheirEvents) {
     const Ref<Object> lift = Make(R"({"ModelRenderer": {"model": "models/lift"}, "ClipPlayer": {},
         "children": {"Rider": {"PartFollower": {"part": "car"}, "BlobShadow": {}}}})");
     const Ref<ClipPlayer> player = lift->Get<ClipPlayer>();
-    const auto height = [&] { return lift->Child(0)->Position().y; };
+    const auto height = [&] {
+        lift->Child(0)->Get<PartFollower>()->Follow();
+        return lift->Child(0)->Position().y;
+    };
     int arrivals = 0;
     player->events["Top"].Add(this, [&] { ++arrivals; });
     EXPECT_EQ(player->CurrentClip(), "Idle");
@@ -197,7 +202,8 @@ using Particles = TestWorld;
 
 TEST_F(Particles, KeepTheirScheduleAndLeaveTheGamesGeneratorAlone) {
     const Generator before = Random();
-    const auto effect = Make(R"({"ParticleEffect": {"bursts": [{"count": 5}], "rate": 10, "life": 2}})")->Get<ParticleEffect>();
+    const auto effect =
+        Make(R"({"ParticleEffect": {"bursts": [{"count": 5}], "rate": 10, "life": 2}})")->Get<ParticleEffect>();
     Wait(1.2f);
     EXPECT_NEAR(effect->ParticleCount(), 15, 1);
     EXPECT_FALSE(effect->IsEmitting());
@@ -242,7 +248,8 @@ public:
 };
 
 TEST_F(Drawing, ShowsTintFlashShadowAndLayers) {
-    Make(R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {"background": "white", "layers": ["Default"]}})");
+    Make(
+        R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {"background": "white", "layers": ["Default"]}})");
     Make(R"({"rotation": [45, 90, 0], "Light": {"shadowStrength": 0.5}})");
     const Ref<Object> block = Make(R"({"ModelRenderer": {"model": {"parts": {"block": {"box": 2, "on": 0}}},
         "colors": {"_BaseColor": "#00ff00", "_DamageColor": "#ff0000"}}})");
@@ -260,7 +267,8 @@ TEST_F(Drawing, ShowsTintFlashShadowAndLayers) {
 }
 
 TEST_F(Drawing, ShowsModelsInsideACanvasInTheirTurnClippedAndFaded) {
-    AddFile("models/lamp.json", R"({"type": "Model", "parts": {"lamp": {"box": 1, "color": "#00ff00", "glow": true}}})");
+    AddFile("models/lamp.json",
+            R"({"type": "Model", "parts": {"lamp": {"box": 1, "color": "#00ff00", "glow": true}}})");
     Make(R"({"layer": "UI", "Canvas": {}, "children": {
         "Behind": {"Rect": {"anchor": "Fill"}, "Image": {"color": "black"}},
         "Window": {"Rect": {"size": [400, 1000]}, "ClipArea": {}, "CanvasGroup": {"alpha": 0.5}, "children": {
@@ -282,8 +290,9 @@ TEST_F(Drawing, TheShowcaseHasEveryFigureAndWidgetAtEverySize) {
     std::vector<Ref<Object>> figures;
     for (int i = 0; i < 150; ++i) {
         const bool officer = i < 30;
-        figures.push_back(Make(fmt::format(R"({{"ModelRenderer": {{"model": "{}"}}, "ClipPlayer": {{}}, "BlobShadow": {{}}}})",
-                                           officer ? "models/showcase#officer" : "models/people/person")));
+        figures.push_back(
+            Make(fmt::format(R"({{"ModelRenderer": {{"model": "{}"}}, "ClipPlayer": {{}}, "BlobShadow": {{}}}})",
+                             officer ? "models/showcase#officer" : "models/people/person")));
         figures.back()->SetPosition(Vec3(i % 10, 0, i / 10) * Vec3(0.9f, 0, 1.2f) - Vec3(4, 0, officer ? 4 : 3));
         figures.back()->SetRotation(Euler(0, officer ? 0 : 180, 0));
         figures.back()->Get<ClipPlayer>()->Play(officer ? "Victory" : "Moving");
@@ -294,7 +303,8 @@ TEST_F(Drawing, TheShowcaseHasEveryFigureAndWidgetAtEverySize) {
     const Ref<Object> gallery = Scenes::FindObject("Gallery");
     gallery->Find("Backdrop")->SetActive(false);
     Make(R"({"layer": "UI", "position": [-410, -460, 0], "rotation": [0, 160, 0], "scale": 180,
-        "ModelRenderer": {"model": "models/showcase#officer"}, "ClipPlayer": {"startClip": "Victory"}})", gallery);
+        "ModelRenderer": {"model": "models/showcase#officer"}, "ClipPlayer": {"startClip": "Victory"}})",
+         gallery);
 
     for (const Vec2& size : {Vec2(540, 960), Vec2(1080, 1920), Vec2(768, 1024)}) {
         Viewport::SetSize(size);
@@ -311,6 +321,25 @@ TEST_F(Drawing, TheShowcaseHasEveryFigureAndWidgetAtEverySize) {
         EXPECT_EQ(Vec2(whole.width, whole.height), size);
         EXPECT_NE(whole.At(size * Vec2(0.5f, 0.2f)), street.At(size * Vec2(0.5f, 0.2f)));
     }
+}
+
+TEST(BuriedFaces, GoOnlyWhenNothingCanBringThemToLight) {
+    const auto box = [](float size, float x) {
+        engine::Surface surface = Tessellate(engine::Shape{.size = Vec3(size)}, 0.01f);
+        for (auto& point : surface.points) point.position.x += x;
+        return surface;
+    };
+    const auto trianglesLeft = [&](const engine::Hull& inner, bool outerHides = true) {
+        std::array hulls{engine::Hull{box(2, 0), 0, outerHides}, inner};
+        DropBuriedFaces(hulls);
+        EXPECT_EQ(hulls[0].surface.corners.size(), 36u);
+        return hulls[1].surface.corners.size() / 3;
+    };
+    EXPECT_EQ(trianglesLeft({box(1, 0), 0, true}), 0u);
+    EXPECT_EQ(trianglesLeft({box(1, 1), 0, true}), 10u) << "half out";
+    EXPECT_EQ(trianglesLeft({box(2, 0), 0, true}), 12u) << "flush";
+    EXPECT_EQ(trianglesLeft({box(1, 0), 1, true}), 12u) << "on another bone";
+    EXPECT_EQ(trianglesLeft({box(1, 0), 0, true}, false), 12u) << "under glass";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/render/screenshot.h"
+#include "engine/ui/distance_field.h"
 #include "platform/camera.h"
 #include "platform/time.h"
 #include "support/gestures.h"
@@ -315,5 +316,16 @@ INSTANTIATE_TEST_SUITE_P(Ui, Gallery,
                          testing::Values(Display{540, 960, false}, Display{540, 960, true}, Display{1080, 1920, true},
                                          Display{768, 1024, true}),
                          testing::PrintToStringParamName());
+
+TEST(DistanceField, IsTrueToAFractionOfAPixel) {
+    constexpr int WIDTH = 64, PIXELS = WIDTH * 56;
+    const auto depthInDisc = [](int i) {
+        return 14.3f - glm::distance(Vec2(i % WIDTH, i / WIDTH), Vec2(30.4f, 27.7f));
+    };
+    std::vector<float> coverage(PIXELS);
+    for (int i = 0; i < PIXELS; ++i) coverage[i] = Clamp01(depthInDisc(i) + 0.5f);
+    const std::vector<float> depths = engine::DepthsInside(coverage, WIDTH);
+    for (int i = 0; i < PIXELS; ++i) ASSERT_NEAR(depths[i], depthInDisc(i), 0.4) << "pixel " << i;
+}
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "engine/render/model_data.h"
-#include "engine/render/roster.h"
+#include "engine/render/stage.h"
 #include "engine/system.h"
 #include "platform/animation.h"
 #include "platform/fields.h"
@@ -133,13 +133,22 @@ void PartFollower::Created() {
     restRotation = Owner().LocalRotation();
 }
 
-void PartFollower::AfterFrame() {
+void PartFollower::Enabled() { RunState<engine::Stage>().followers.Add(this); }
+void PartFollower::Disabled() { RunState<engine::Stage>().followers.Remove(this); }
+
+void PartFollower::Started() {
+    if (!Carrier()) throw std::runtime_error("the parent has no model with a part \"" + part + "\"");
+}
+
+Ref<ModelRenderer> PartFollower::Carrier() const {
     const Ref<ModelRenderer> renderer = Owner().Parent() ? Owner().Parent()->Get<ModelRenderer>() : nullptr;
-    if (!renderer || !renderer->model || !renderer->model->Data().boneOfPart.contains(part)) {
-        SetOn(false);
-        throw std::runtime_error("the parent has no model with a part \"" + part + "\"");
-    }
-    if (Owner().ChildCount() == 0 && Owner().Components().size() == 1) return;
+    return renderer && renderer->model && renderer->model->Data().boneOfPart.contains(part) ? renderer : nullptr;
+}
+
+void PartFollower::Follow() {
+    const bool carriesSomething = Owner().ChildCount() > 0 || Get<Renderer>();
+    const Ref<ModelRenderer> renderer = carriesSomething ? Carrier() : nullptr;
+    if (!renderer) return;
     const engine::ModelData& model = renderer->model->Data();
     const Mat4 bone = engine::PlaceBone(model.bones, renderer->pose, model.boneOfPart.at(part));
     Owner().SetLocalPosition(bone * Vec4(restPosition, 1));

@@ -12,7 +12,7 @@ namespace {
 // Each level of detail serves twice as many pixels a metre as the one before.
 constexpr float COARSEST_PIXELS_PER_METRE = 10;
 constexpr int FINEST_DETAIL = 7;
-constexpr float PIXEL_TOLERANCE = 0.5f;
+constexpr float PIXEL_TOLERANCE = 0.65f;
 // There are no crowds in close-up, and facets show more.
 constexpr int FIRST_CLOSE_UP = 4;
 constexpr float CLOSE_UP_TOLERANCE = 0.2f;

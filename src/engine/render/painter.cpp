@@ -6,6 +6,7 @@
 #include "engine/render/overlay.h"
 #include "engine/render/stage.h"
 #include "engine/system.h"
+#include "platform/animation.h"
 #include "platform/camera.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ namespace {
 using Level = SheetStyle::Level;
 
 constexpr int SAMPLES = 4;
+constexpr int WARM_UP_PIXELS = 10;
 constexpr Color NO_CAMERA{0.14f, 0.16f, 0.3f};
 constexpr float POSE_MARGIN = 0.3f;  // of a model's size, for what its clips add
 constexpr float PORTRAIT_MARGIN = 1.04f;
@@ -22,7 +24,9 @@ constexpr float PORTRAIT_MARGIN = 1.04f;
 struct Box {
     GLint x = 0, y = 0, width = 0, height = 0;
 
-    static Box Of(Area area) { return {ToInt(area.min.x), ToInt(area.min.y), ToInt(area.Size().x), ToInt(area.Size().y)}; }
+    static Box Of(Area area) {
+        return {ToInt(area.min.x), ToInt(area.min.y), ToInt(area.Size().x), ToInt(area.Size().y)};
+    }
     static Area Current(GLenum which) {
         std::array<GLint, 4> box{};
         glGetIntegerv(which, box.data());
@@ -125,6 +129,7 @@ const gl::Target& Painter::DrawFrame() {
 }
 
 void Painter::DrawWorld() {
+    for (PartFollower* follower : RunState<Stage>().followers.Members()) follower->Follow();
     const Ref<Camera> camera = Camera::Main();
     std::vector<DrawList> lists = camera ? ListsOfStack(*camera) : std::vector<DrawList>();
     for (const DrawList& list : lists) PreparePictures(list);
@@ -243,7 +248,7 @@ const gl::Texture& Painter::Portrait(const Model& model, int pixels, Vec3 turn) 
 /// frames' time. This draws with every one, so that none is first met in the middle of a level.
 void Painter::WarmUp() {
     const Ref<Model> cube = MakeCube();
-    DrawList list(View::Straight({Vec3(-1), Vec3(1)}, Vec2(smooth->Width(), smooth->Height())), {});
+    DrawList list(View::Straight({Vec3(-1), Vec3(1)}, Vec2(WARM_UP_PIXELS)), {});
     list.AddModel(*cube, Mat4(1));
     list.AddModel(*cube, Mat4(1), {}, {Color().WithAlpha(0.5f)});
     list.casters.push_back({{}, cube.Pointer(), Mat4(1)});
@@ -254,6 +259,11 @@ void Painter::WarmUp() {
         }
     }
     PaintInset(list, *inset);
+
+    const gl::Detour detour;
+    const gl::Target scrap(WARM_UP_PIXELS, WARM_UP_PIXELS);
+    scrap.Bind();
+    sheets.Cover(inset->Colors(), {}, 1);
 }
 
 void DrawRenderersInCanvas(const Object& root, Area shown, float alpha) {

@@ -3,6 +3,10 @@
 #include "engine/render/roster.h"
 #include "platform/rendering.h"
 
+namespace platform {
+class PartFollower;
+}
+
 namespace engine {
 
 using namespace platform;
@@ -12,6 +16,7 @@ struct Stage {
     Roster<Renderer> renderers;
     Roster<Light> lights;
     Roster<Sky> skies;
+    Roster<PartFollower> followers;
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ namespace engine {
 
 namespace {
 
+constexpr int SMALLEST_PORTRAIT = 66, LARGEST_PORTRAIT = 520;
+
 struct SpriteTextures {
     std::map<std::tuple<Handle, int, bool>, gl::Texture> made;
 };
@@ -71,8 +73,11 @@ gl::Texture Rasterise(const Sprite& sprite, int pixels) {
 }  // namespace
 
 const gl::Texture& SpriteTexture(const Sprite& sprite, int pixels, bool mipmaps) {
-    const int size = StandardSize(pixels);
-    if (sprite.model) return ModelPortrait(*sprite.model, std::clamp(size, 66, 520), sprite.turn);
+    // What is blown up further is a glow or a backdrop, which would take several frames' time and look no better.
+    const int most = std::max(LARGEST_PORTRAIT, CeilToInt(2 * std::max(sprite.Size().x, sprite.Size().y)));
+    const int size = StandardSize(std::min(pixels, most));
+    if (sprite.model)
+        return ModelPortrait(*sprite.model, std::clamp(size, SMALLEST_PORTRAIT, LARGEST_PORTRAIT), sprite.turn);
     auto& made = RunState<SpriteTextures>().made;
     const std::tuple key(sprite.GetHandle(), size, mipmaps);
     auto found = made.find(key);
