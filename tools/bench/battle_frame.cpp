@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "battle/catalogue/unit_factory.h"
 #include "battle/units/unit.h"
 #include "engine/render/screenshot.h"
@@ -83,10 +85,15 @@ void DrawFrame(benchmark::State& state) {
     engine::OffscreenRenderer renderer;
     battle.Frame();
     renderer.Draw();
+    double best = INFINITY;  // in ms; on a busy machine, the nearest to what a quiet one would give
     for ([[maybe_unused]] auto iteration : state) {
+        const auto start = std::chrono::steady_clock::now();
         battle.Frame();
         renderer.Draw();
+        best =
+            std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    state.counters["best"] = best;
     battle.CheckRanks(state);
 }
 

@@ -14,6 +14,8 @@ using namespace platform;
 /// `Viewport::Size()`, is bound, and the state is `gl::UseFlatState()`.
 struct Overlay {
     std::function<void()> draw;
+    /// Whether `draw` would cover every pixel, so that the 3D view need not be drawn.
+    std::function<bool()> hidesWorld = [] { return false; };
 };
 
 /// Draws the running renderers on `root` and below it, of every layer, over what is in the target, seen straight along

@@ -118,8 +118,11 @@ const gl::Target& Painter::DrawFrame() {
         Reserve(Viewport::Size());
     }
     glDisable(GL_SCISSOR_TEST);
-    DrawWorld();
-    Copy(smooth->Id(), frame->Id(), box);
+    for (PartFollower* follower : RunState<Stage>().followers.Members()) follower->Follow();
+    if (!RunState<Overlay>().hidesWorld()) {
+        DrawWorld();
+        Copy(smooth->Id(), frame->Id(), box);
+    }
 
     frame->Bind();
     gl::UseFlatState();
@@ -129,7 +132,6 @@ const gl::Target& Painter::DrawFrame() {
 }
 
 void Painter::DrawWorld() {
-    for (PartFollower* follower : RunState<Stage>().followers.Members()) follower->Follow();
     const Ref<Camera> camera = Camera::Main();
     std::vector<DrawList> lists = camera ? ListsOfStack(*camera) : std::vector<DrawList>();
     for (const DrawList& list : lists) PreparePictures(list);

@@ -62,7 +62,7 @@ Mat4 Canvas::WorldToClip() const {
 void Canvas::Enabled() {
     engine::TheUi().canvases.Add(this);
     RunState<engine::PointerRouter>();
-    RunState<engine::Overlay>().draw = engine::DrawCanvases;
+    RunState<engine::Overlay>() = {engine::DrawCanvases, engine::CanvasesHideWorld};
 
     const Ref<Rect> rect = Get<Rect>();
     if (!rect || inWorld || Of(Owner()).Pointer() != this) return;

@@ -6,6 +6,8 @@
 #include <bit>
 #include <map>
 #include <memory>
+#include <numeric>
+#include <set>
 #include <tuple>
 
 #include "engine/render/overlay.h"
@@ -16,10 +18,12 @@ namespace engine {
 
 namespace {
 
+constexpr Uint8 NEARLY_OPAQUE = 253;  // gradients are rounded down
 constexpr int SMALLEST_PORTRAIT = 66, LARGEST_PORTRAIT = 520;
 
 struct SpriteTextures {
     std::map<std::tuple<Handle, int, bool>, gl::Texture> made;
+    std::set<Handle> opaque;
 };
 
 using Drawing = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
@@ -39,10 +43,28 @@ Drawing Draw(const Sprite& sprite, int pixels) {
     return drawing;
 }
 
-/// A software driver would stop to compile its shaders anew for such a texture.
-bool HasPowerOfTwoSide(const SDL_Surface& surface) {
-    return std::has_single_bit(static_cast<unsigned>(surface.w)) ||
-           std::has_single_bit(static_cast<unsigned>(surface.h));
+/// A longer side near `pixels`. Where it can, it makes the shorter one whole too, or the last row would be half clear.
+/// It avoids powers of two, for which a software driver would stop to compile its shaders anew.
+int FittingSize(const Sprite& sprite, int pixels) {
+    const int longer = CeilToInt(std::max(sprite.Size().x, sprite.Size().y));
+    const int shorter = CeilToInt(std::min(sprite.Size().x, sprite.Size().y));
+    const int wholeStep = longer / std::gcd(longer, shorter);
+    const int step = wholeStep <= pixels / 4 ? wholeStep : 1;
+    const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+    int size = (pixels + step - 1) / step * step;
+    while (size < 2 * pixels && (isPowerOfTwo(size) || isPowerOfTwo((size * shorter + longer - 1) / longer)))
+        size += step;
+    return size;
+}
+
+bool IsFilled(const SDL_Surface& surface) {
+    for (std::ptrdiff_t row = 0; row < surface.h; ++row) {
+        const Uint8* alpha = static_cast<const Uint8*>(surface.pixels) + row * surface.pitch + 3;
+        for (int column = 0; column < surface.w; ++column, alpha += 4) {
+            if (*alpha < NEARLY_OPAQUE) return false;
+        }
+    }
+    return true;
 }
 
 void PremultiplyAndFlip(SDL_Surface& surface) {
@@ -59,9 +81,8 @@ void PremultiplyAndFlip(SDL_Surface& surface) {
 }
 
 gl::Texture Rasterise(const Sprite& sprite, int pixels) {
-    Drawing drawing = Draw(sprite, pixels);
-    if (drawing && HasPowerOfTwoSide(*drawing)) drawing = Draw(sprite, pixels + pixels / 8);
-    if (drawing) {
+    if (const Drawing drawing = Draw(sprite, FittingSize(sprite, pixels))) {
+        if (IsFilled(*drawing)) RunState<SpriteTextures>().opaque.insert(sprite.GetHandle());
         PremultiplyAndFlip(*drawing);
         return {drawing->w, drawing->h, drawing->pixels};
     }
@@ -87,5 +108,7 @@ const gl::Texture& SpriteTexture(const Sprite& sprite, int pixels, bool mipmaps)
     }
     return found->second;
 }
+
+bool IsOpaque(const Sprite& sprite) { return RunState<SpriteTextures>().opaque.contains(sprite.GetHandle()); }
 
 }  // namespace engine

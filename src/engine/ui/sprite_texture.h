@@ -11,4 +11,7 @@ using namespace platform;
 /// for the run. With mipmaps it may be shown at any smaller size.
 const gl::Texture& SpriteTexture(const Sprite& sprite, int pixels, bool mipmaps = false);
 
+/// False until it has been drawn.
+bool IsOpaque(const Sprite& sprite);
+
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/ui/ui_drawing.h"
 
+#include <algorithm>
+
 #include "engine/render/overlay.h"
 #include "engine/system.h"
 #include "engine/ui/painters.h"
+#include "engine/ui/sprite_texture.h"
 #include "platform/camera.h"
 
 namespace engine {
@@ -55,7 +58,22 @@ void PaintRenderers(const Painted& item, UiBatch& batch) {
     DrawRenderersInCanvas(*item.object, shown, item.alpha);
 }
 
+bool IsSolid(const Image& image) {
+    const Ref<Sprite> sprite = image.stateSprite ? image.stateSprite : image.sprite;
+    return image.color.a * image.GetFloat("_Opacity", 1) >= 1 && image.fillAmount >= 1 && !image.Get<Spotlight>() &&
+           (!sprite || (IsOpaque(*sprite) && !image.keepAspect));
+}
+
+bool HidesWorld(const Painted& item) {
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (!image || item.alpha < 1 || item.canvas->inWorld || item.object->Rotation() != Quat()) return false;
+    const Vec2 covered = Overlap(Overlap(item.clip, image->GetRect()->ScreenArea()), {{}, Viewport::Size()}).Size();
+    return glm::distance(covered, Viewport::Size()) < 0.25f && IsSolid(*image);
+}
+
 }  // namespace
+
+bool CanvasesHideWorld() { return std::ranges::any_of(InPaintOrder(Purpose::Drawing), HidesWorld); }
 
 void DrawCanvases() {
     PaintTools& tools = RunState<PaintTools>();
