@@ -252,6 +252,19 @@ TEST_F(LevelPlay, TheEndOfALevelHidesEvenTheBottomSign) {
     EXPECT_FALSE(sign->IsActive());
 }
 
+TEST_F(LevelPlay, NothingIsDrawnOnTheFairBehindTheFinishLine) {
+    PlayAt(2);
+    const int energy = LevelManager::CurrentEnergy();
+    InputFeed::Press(OnScreen(-3, -1.5f));
+    Step();
+    InputFeed::Move(OnScreen(3, -1.5f));
+    Step();
+    EXPECT_EQ(LevelManager::CurrentEnergy(), energy);
+    InputFeed::Move(OnScreen(3, 2));
+    Step();
+    EXPECT_LT(LevelManager::CurrentEnergy(), energy);
+}
+
 TEST_F(LevelPlay, AStrokeLaysEvenlySpacedUnitsInTheSameFrameUntilTheEnergyIsOut) {
     PlayAt(2);
     const int price = Price(UnitType::Barrier);

@@ -104,6 +104,8 @@ TEST_F(ScreenFlow, TheEndOfALevelLeadsToTheScreenOfItsNumber) {
         (Level().*end)();
         EXPECT_EQ(ScreenShown(), screen) << level;
         EXPECT_EQ(Save().Coins() > coins, !Shown("Home")) << "only the result screens pay";
+        EXPECT_EQ(Shown("Welcome/Won"), level == 3 && end == &LevelManager::NotifyLevelComplete);
+        EXPECT_EQ(Shown("Welcome/Lost"), level == 3 && end == &LevelManager::NotifyLevelFailed);
     }
 }
 

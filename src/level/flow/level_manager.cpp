@@ -88,7 +88,7 @@ void LevelManager::NotifyLevelComplete() {
     if (SavedLevel() >= _minRealLevel) {
         UIManager::Instance()->LevelManager_NotifyLevelSuccess();
     } else {
-        UIManager::Instance()->DisplayUpgradeScreenWithoutUpgradePanel();
+        UIManager::Instance()->LevelManager_NotifyEarlySuccess();
         ScreenLevelComplete_NotifyEnd();
     }
 }

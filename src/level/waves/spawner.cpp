@@ -17,6 +17,7 @@
 #include "level/town/town_profil.h"
 #include "level/waves/spawn_settings.h"
 #include "level/waves/spawn_signs.h"
+#include "platform/audio.h"
 #include "platform/fields.h"
 #include "platform/log.h"
 #include "platform/number_text.h"
@@ -217,6 +218,7 @@ void Spawner::OnUnitDespawn() {
     for (const Ref<Unit>& ally : Unit::GetUnitsOfType(UnitType::Melee | UnitType::Range, UnitOwner::Ally)) {
         ally->Celebrate();
     }
+    SoundGroups::Play("Cheer");
     onLevelClear();
     pendingWin = After(WIN_DELAY, [] {
         if (const auto level = LevelManager::Instance(); level->IsLevelStarted) level->NotifyLevelComplete();

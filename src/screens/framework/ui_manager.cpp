@@ -28,6 +28,8 @@
 namespace Vostrel {
 namespace {
 
+constexpr float NOTICE_SECONDS = 2.5f;
+
 int MinRealLevel() { return LevelManager::Instance()->MinRealLevel(); }
 
 /// The parts of the home screen that the first levels do without.
@@ -53,6 +55,8 @@ void UIManager::Describe(Fields& f) {
     f("_screens", _screens);
     f("popupCongrats", popupCongrats);
     f("popupInfoNoGems", popupInfoNoGems);
+    f("earlyWinNotice", earlyWinNotice).Optional();
+    f("earlyLossNotice", earlyLossNotice).Optional();
     f("_uiCamera", _uiCamera);
     f("unitShopUI", unitShopUI);
     f("levelToIntroduceStoneThrowers", levelToIntroduceStoneThrowers);
@@ -117,6 +121,13 @@ void UIManager::DisplayHomeScreenOfLevel() {
     }
 }
 
+void UIManager::DisplayHomeScreenWithNotice(Ref<Object> notice) {
+    DisplayUpgradeScreenWithoutUpgradePanel();
+    if (!notice) return;
+    notice->SetActive(true);
+    AfterReal(NOTICE_SECONDS, [notice] { notice->SetActive(false); });
+}
+
 void UIManager::DisplayHudAndStartLevel() {
     DisplayScreen(_screens.hudScreen);
     LevelManager::Instance()->ScreenUpgrade_NotifyEnd();
@@ -137,9 +148,11 @@ void UIManager::Sceen_PopupEnemy_NotifyOutroEnd() { DisplayHudAndStartLevel(); }
 
 void UIManager::LevelManager_NotifyLevelSuccess() { DisplayScreen(_screens.levelCompletedScreen); }
 
+void UIManager::LevelManager_NotifyEarlySuccess() { DisplayHomeScreenWithNotice(earlyWinNotice); }
+
 void UIManager::LevelManager_NotifyLevelFailed() {
     if (SavedLevel() < MinRealLevel() - 1) {
-        DisplayUpgradeScreenWithoutUpgradePanel();
+        DisplayHomeScreenWithNotice(earlyLossNotice);
     } else {
         DisplayScreen(_screens.levelFailedScreen);
     }

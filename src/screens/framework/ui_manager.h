@@ -32,6 +32,8 @@ public:
     void ScreenUpgrade_NotifyOutroEnd();
     void Sceen_PopupEnemy_NotifyOutroEnd();
     void LevelManager_NotifyLevelSuccess();
+    /// A win in the first levels, which have no result screen.
+    void LevelManager_NotifyEarlySuccess();
     void LevelManager_NotifyLevelFailed();
     void LevelManager_NotifyRetry();
     void ScreenHUD_DisplayLevelCompleteScreen();
@@ -83,6 +85,7 @@ protected:
 
 private:
     void DisplayHomeScreenOfLevel();
+    void DisplayHomeScreenWithNotice(Ref<Object> notice);
     void DisplayHudAndStartLevel();
     void CurrentSave_PropertyChanged(GameData& record, std::string_view propertyName);
     void PopupCongratulation_OnClose();
@@ -90,6 +93,8 @@ private:
     GameScreens _screens;
     Ref<PopupCongratulations> popupCongrats;
     Ref<PopupInfo> popupInfoNoGems;
+    Ref<Object> earlyWinNotice;   // optional
+    Ref<Object> earlyLossNotice;  // optional
     Ref<Camera> _uiCamera;
     Ref<UIUnitShopReforged> unitShopUI;
     int levelToIntroduceStoneThrowers = 11;
