@@ -4,6 +4,7 @@
 
 #include "engine/render/screenshot.h"
 #include "engine/ui/distance_field.h"
+#include "engine/ui/ui_drawing.h"
 #include "platform/camera.h"
 #include "platform/time.h"
 #include "support/gestures.h"
@@ -40,6 +41,16 @@ protected:
     Ref<Object> canvas;
     int clicks = 0;
 };
+
+TEST_F(Ui, OnlyASolidImageOverTheWholeScreenHidesTheWorld) {
+    Show(R"("Page": {"Rect": {"anchor": "Fill"}, "CanvasGroup": {}, "Image": {"color": "#102030"}})");
+    EXPECT_TRUE(engine::CanvasesHideWorld());
+    At<CanvasGroup>("Page")->alpha = 0.9f;
+    EXPECT_FALSE(engine::CanvasesHideWorld());
+    At<CanvasGroup>("Page")->alpha = 1;
+    canvas->Find("Page")->SetLocalScale(Vec3(0.99f));
+    EXPECT_FALSE(engine::CanvasesHideWorld());
+}
 
 TEST_F(Ui, AStrokeWithinOneFrameIsSpreadOverFramesAsTouchAndAsMouse) {
     for (int finger : {Input::MOUSE_FINGER, 7}) {

@@ -113,8 +113,8 @@ void Painter::Reserve(Vec2 pixels) {
 const gl::Target& Painter::DrawFrame() {
     const Box box = Box::Of({{}, Viewport::Size()});
     if (!frame || frame->Width() != box.width || frame->Height() != box.height) {
+        if (frame) smooth.reset();
         frame.emplace(box.width, box.height);
-        smooth.reset();
         Reserve(Viewport::Size());
     }
     glDisable(GL_SCISSOR_TEST);

@@ -1,8 +1,12 @@
 #include "engine/window/gl_window.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +30,17 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
+/// Half of the start would go on page faults too. The heap grows once, untouched, and asks for large pages.
+void AskForLargePages() {
+    mallopt(M_TOP_PAD, 192 << 20);
+    char* start = static_cast<char*>(sbrk(0));
+    void* volatile spur = std::malloc(16 << 20);
+    std::free(spur);
+    start -= reinterpret_cast<std::uintptr_t>(start) % getpagesize();
+    madvise(start, static_cast<char*>(sbrk(0)) - start, MADV_HUGEPAGE);
+    mallopt(M_TOP_PAD, 1 << 20);
+}
+
 int FittingHeight() {
     SDL_Rect room{};
     if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.h <= 0) return FULL_HEIGHT;
@@ -36,6 +51,7 @@ int FittingHeight() {
 
 GlWindow::Video::Video(Kind kind) {
     KeepFreedMemory();
+    AskForLargePages();
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
