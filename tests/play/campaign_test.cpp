@@ -26,6 +26,16 @@ TEST_F(Campaign, LevelledUnitsWinThroughTheChangeOfTown) {
     EXPECT_FALSE(outcome.stuck);
 }
 
+TEST_F(Campaign, LateLevelsStartAndPayFiniteRewards) {
+    for (const int level : {50, 100, 300}) {
+        RestartAt(level, level);
+        const Outcome outcome = PlayCampaign(*this, {.toLevel = level + 1, .maxAttempts = 1});
+        EXPECT_FALSE(outcome.stuck) << level;
+        EXPECT_GT(SaveManager::currentSave().Coins(), 1e8) << level;
+        EXPECT_TRUE(std::isfinite(SaveManager::currentSave().Coins())) << level;
+    }
+}
+
 TEST_F(Campaign, AnIdlePlayerLosesAndCanTryAgain) {
     RestartAt(2, 1);
     const Outcome outcome = PlayCampaign(*this, {.toLevel = 3, .style = "idle", .maxAttempts = 2});

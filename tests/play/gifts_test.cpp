@@ -153,6 +153,9 @@ TEST_F(Gifts, AnUnpaidCrateIsSpentAndGoesWithItsTown) {
     tour.TapInWorld("crate/Body/Package/Offer");
     tour.WaitFor("NoVideo");
     EXPECT_FALSE(Scenes::Find<EnergyLoadOut>()->IsClickable);
+    LoadOutManager::SpawnLoadOut({});
+    Step();
+    EXPECT_EQ(Scenes::FindAll<EnergyLoadOut>().size(), 1u) << "the next crate replaces it";
     tour.Press("HUD/Top/Retry");
     TownGenerator::Instance()->GenerateLevels();
     EXPECT_FALSE(Tour::Find("crate"));

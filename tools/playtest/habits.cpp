@@ -20,7 +20,8 @@ namespace playtest {
 namespace {
 
 /// The names of the objects that lead on from a popup or screen, the most wanted first.
-constexpr std::array<std::string_view, 8> WAYS_ON{"Collect", "Continue", "NoThanks", "Later", "Equip", "Ok", "Close", "Back"};
+constexpr std::array<std::string_view, 8> WAYS_ON{"Collect", "Continue", "NoThanks", "Later",
+                                                  "Equip",   "Ok",       "Close",    "Back"};
 
 Ref<Screen_Upgrade> Home() { return UIManager::Instance()->Screens().upgradeScreen; }
 
@@ -72,17 +73,15 @@ bool FollowLesson(Player& player) {
 
 bool Defend(Player& player) {
     if (!LevelManager::Instance()->IsLevelStarted) return false;
-    const std::optional<Order> order = ChooseOrder();
+    const std::optional<Order> order = ChooseOrder(player.setbacks);
     return order && player.Draw(*order);
 }
 
 bool BuyUpgrade(Player& player) {
     if (!IsAtHome()) return false;
     std::vector<Ref<UIUpgradeButton>> cards = Home()->Owner().GetAllInChildren<UIUpgradeButton>();
-    std::erase_if(cards, [](Ref<UIUpgradeButton> card) { return card->unitType == UnitType::Barrier; });
-    std::ranges::stable_sort(cards, {}, [](Ref<UIUpgradeButton> card) {
-        return UnitDataBase::Instance()->GetLevelUpPrice(card->unitType);
-    });
+    std::ranges::stable_sort(
+        cards, {}, [](Ref<UIUpgradeButton> card) { return UnitDataBase::Instance()->GetLevelUpPrice(card->unitType); });
     return std::ranges::any_of(cards, [&](auto card) { return player.hand.Press(card->upgradeButton->Owner()); });
 }
 

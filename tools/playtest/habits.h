@@ -16,7 +16,7 @@ bool MoveOn(Player& player);
 /// Does what a tutorial's overlay shows, and nothing else while one is up.
 bool FollowLesson(Player& player);
 bool Defend(Player& player);
-/// The cheapest that the coins cover, of the units that the player draws.
+/// The cheapest that the coins cover.
 bool BuyUpgrade(Player& player);
 bool PressPlay(Player& player);
 

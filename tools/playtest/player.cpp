@@ -56,6 +56,7 @@ std::optional<Attempt> Player::PlayAttempt() {
     };
     if (!PlayUntil(isOver, LEVEL_PATIENCE)) return std::nullopt;
     const Attempt attempt{level, SaveManager::currentSave().Level() > level, Time::RealNow() - start};
+    setbacks = attempt.won ? 0 : setbacks + 1;
     session.Wait(1);
     picture(attempt.won ? "won" : "lost");
     return attempt;

@@ -62,6 +62,7 @@ public:
     const Style style;
     Hand hand;
     Album album;
+    int setbacks = 0;  // attempts lost in a row
     /// In order of urgency; see habits.h.
     std::vector<Habit> habits;
 

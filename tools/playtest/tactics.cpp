@@ -1,6 +1,7 @@
 #include "playtest/tactics.h"
 
 #include <algorithm>
+#include <array>
 
 #include "battle/catalogue/unit_data_base.h"
 #include "battle/data/unit_tier_data.h"
@@ -22,7 +23,20 @@ constexpr float LAST_LINE = 0.6f;  // or farther back
 constexpr float TRUCK_LINE = 2;
 constexpr float HEAD_START = 2.5f;  // from a new row to the enemy it is meant for
 constexpr float SKIRMISH_RADIUS = 4.5f;
-constexpr int POLICE_PER_TRUCK = 6;
+constexpr float BEHIND_WALL = 1.2f;
+constexpr int WALL_BARRIERS = 7;
+constexpr int WALL_GUARDS = 6;
+constexpr int POLICE_IN_RESERVE = 3;
+
+struct Plan {
+    float wallLine = 0;
+    int policePerTruck = 0;
+};
+
+/// The favourite first. A player who has lost a level tries the next.
+constexpr std::array<Plan, 3> PLANS{{{5, 6}, {6.5f, 3}, {5, 3}}};
+
+float Ahead(Vec3 place) { return place.z; }
 
 Vec3 FinishLine() {
     // After a win the next slot is the later of two that are active.
@@ -46,25 +60,57 @@ int CountNear(const std::vector<Vec3>& places, Vec3 center) {
 
 int Price(UnitType type) { return std::max(1, UnitDataBase::Instance()->GetInGamePrice(type)); }
 
-/// Meets the foremost enemy and those around him with as many police.
-std::optional<Order> MeetThreat(const std::vector<Vec3>& enemies, const std::vector<Vec3>& police) {
-    const Vec3 leader = *std::ranges::min_element(enemies, {}, [](Vec3 place) { return place.z; });
+/// What the player sees of the street.
+struct View {
+    std::vector<Vec3> enemies = PlacesOf(UnitType::All, UnitOwner::Enemy);
+    std::vector<Vec3> brawling = PlacesOf(UnitType::Melee, UnitOwner::Enemy);
+    std::vector<Vec3> police = PlacesOf(UnitType::Melee, UnitOwner::Ally);
+    std::vector<Vec3> trucks = PlacesOf(UnitType::Range, UnitOwner::Ally);
+    std::vector<Vec3> barriers = PlacesOf(UnitType::Barrier, UnitOwner::Ally);
+
+    Vec3 Leader() const { return *std::ranges::min_element(enemies, {}, &Ahead); }
+};
+
+/// Closes the street while the crowd is still some way off, if that leaves enough to man the wall.
+std::optional<Order> BuildWall(const View& view, const Plan& plan) {
+    if (!view.barriers.empty() || view.Leader().z < plan.wallLine + HEAD_START) return std::nullopt;
+    const int spare = LevelManager::CurrentEnergy() - WALL_BARRIERS * Price(UnitType::Barrier);
+    if (spare < WALL_GUARDS * Price(UnitType::Melee)) return std::nullopt;
+    return RowOf(UnitType::Barrier, WALL_BARRIERS, 0, plan.wallLine);
+}
+
+/// Meets the foremost enemy and those around him with as many police. They shelter behind the wall, unless he is a
+/// thrower, who would never come within their reach.
+std::optional<Order> MeetThreat(const View& view) {
+    const Vec3 leader = view.Leader();
     if (leader.z > ALARM_LINE) return std::nullopt;
+    std::vector<Vec3> police = view.police;
+    float front = FRONT_LINE;
+    if (!view.barriers.empty()) {
+        const float wall = view.barriers.front().z;
+        if (leader.z > wall + HEAD_START && CountNear(view.brawling, leader) == 0) {
+            front = leader.z;
+            std::erase_if(police, [wall](Vec3 place) { return place.z < wall; });
+        } else {
+            front = wall - BEHIND_WALL;
+        }
+    }
     const Vec3 post{std::clamp(leader.x, -HALF_STREET, HALF_STREET), 0,
-                    std::clamp(leader.z - HEAD_START, LAST_LINE, FRONT_LINE)};
+                    std::max(std::min(leader.z - HEAD_START, front), LAST_LINE)};
     const int guards = std::max(CountNear(police, post), CountNear(police, leader));
     const int count =
-        std::min(CountNear(enemies, leader) + 1 - guards, LevelManager::CurrentEnergy() / Price(UnitType::Melee));
+        std::min(CountNear(view.enemies, leader) + 1 - guards, LevelManager::CurrentEnergy() / Price(UnitType::Melee));
     if (count <= 0) return std::nullopt;
     return RowOf(UnitType::Melee, count, post.x, post.z);
 }
 
 /// A truck behind the police, when that leaves enough for an emergency.
-std::optional<Order> AddTruck(int policeCount) {
-    const int trucks = static_cast<int>(PlacesOf(UnitType::Range, UnitOwner::Ally).size());
+std::optional<Order> AddTruck(const View& view, const Plan& plan) {
+    const int trucks = static_cast<int>(view.trucks.size());
     const int spare = LevelManager::CurrentEnergy() - Price(UnitType::Range);
-    const int policeInReach = policeCount + spare / Price(UnitType::Melee);
-    if (spare < 3 * Price(UnitType::Melee) || policeInReach < (trucks + 1) * POLICE_PER_TRUCK) return std::nullopt;
+    const int policeInReach = static_cast<int>(view.police.size()) + spare / Price(UnitType::Melee);
+    if (spare < POLICE_IN_RESERVE * Price(UnitType::Melee) || policeInReach < (trucks + 1) * plan.policePerTruck)
+        return std::nullopt;
     constexpr std::array BAYS{0.0f, -2.0f, 2.0f, -3.8f, 3.8f};
     if (trucks >= std::ssize(BAYS)) return std::nullopt;
     return RowOf(UnitType::Range, 1, BAYS[trucks], TRUCK_LINE);
@@ -80,12 +126,15 @@ Order RowOf(UnitType type, int count, float across, float ahead) {
     return {type, center - RIGHT * half, center + RIGHT * half};
 }
 
-std::optional<Order> ChooseOrder() {
-    const std::vector<Vec3> enemies = PlacesOf(UnitType::All, UnitOwner::Enemy);
-    if (enemies.empty()) return std::nullopt;
-    const std::vector<Vec3> police = PlacesOf(UnitType::Melee, UnitOwner::Ally);
-    if (auto order = MeetThreat(enemies, police)) return order;
-    return AddTruck(static_cast<int>(police.size()));
+std::optional<Order> ChooseOrder(int setbacks) {
+    const View view;
+    if (view.enemies.empty()) return std::nullopt;
+    const Plan& plan = PLANS[setbacks % PLANS.size()];
+    if (auto order = BuildWall(view, plan)) return order;
+    std::optional<Order> truck = AddTruck(view, plan);
+    if (truck && view.Leader().z > FRONT_LINE + HEAD_START) return truck;
+    const std::optional<Order> police = MeetThreat(view);
+    return police ? police : truck;
 }
 
 }  // namespace playtest

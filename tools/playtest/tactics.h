@@ -16,7 +16,8 @@ struct Order {
 };
 
 /// What a sensible player would draw now, from the units on the screen and the energy. Nothing when it is best to wait.
-std::optional<Order> ChooseOrder();
+/// The plan changes with `setbacks`, the attempts lost in a row.
+std::optional<Order> ChooseOrder(int setbacks);
 
 /// A row of `count` units across the street, around `across` metres from its middle and `ahead` of the finish line.
 Order RowOf(UnitType type, int count, float across, float ahead);

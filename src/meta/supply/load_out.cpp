@@ -162,9 +162,11 @@ std::optional<Vec3> LoadOutManager::TryGetLevelCenter() const {
 }
 
 Ref<EnergyLoadOut> LoadOutManager::SpawnLoadOut(Vec3 position) {
+    if (Instance->lastCrate) Destroy(Instance->lastCrate->Owner());
     const auto crate =
         Instantiate(Instance->loadOutPrefab, position, {}, TownGenerator::Instance()->Owner())->Get<EnergyLoadOut>();
     crate->SpawnLoadOut(position, Instance->cam, EnergyLoadOut::ENERGY);
+    Instance->lastCrate = crate;
     onLoadOutSpawn(crate);
     return crate;
 }

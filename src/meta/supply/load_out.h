@@ -67,7 +67,7 @@ public:
     void TrySpawn();
     /// The ground in the middle of the picture.
     std::optional<Vec3> TryGetLevelCenter() const;
-    /// The crate belongs to the town, and goes with it.
+    /// The crate belongs to the town, and goes with it. It replaces one left unopened, on which it would land.
     static Ref<EnergyLoadOut> SpawnLoadOut(Vec3 position);
     void OnSpawn() { CanDetect = true; }
     void OnDespawn() { CanDetect = false; }
@@ -86,6 +86,7 @@ private:
     LayerMask detectLayer, groundLayer;
     Ref<Template> loadOutPrefab;
     Ref<Camera> cam;
+    Ref<EnergyLoadOut> lastCrate;
     bool haveSpawnThisLevel = false;
 };
 
