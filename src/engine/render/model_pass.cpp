@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t INSTANCE_ROWS = 1024;  // the most that every driver allows in a block
-constexpr std::size_t CORNERS_PER_HELPING = 30000;
+constexpr std::size_t CORNERS_PER_HELPING = 60000;
 
 // An instance is a tint, an added colour with its glow, and three rows for each bone.
 constexpr std::string_view VERTEX_SHADER = R"(
