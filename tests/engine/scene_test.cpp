@@ -44,7 +44,10 @@ private:
 };
 
 struct SceneTest : TestWorld {
-    SceneTest() { KnownTypes().Add<Probe>(); }
+    SceneTest() {
+        KnownTypes().Add<Probe>();
+        calls.clear();
+    }
 
     static std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
     /// Switched off, so that it notes only what the test does.

@@ -56,7 +56,9 @@ void FinishLine::Destroyed() {
 }
 
 void FinishLine::Frame() {
-    if (playerIsSliding) playerSlidingElapsedTime += Time::Delta();
+    if (!playerIsSliding) return;
+    playerSlidingElapsedTime += Time::Delta();
+    SpawnSideConfettisAlongPlayer();
 }
 
 void FinishLine::Player_NotifyStartSliding(Ref<CharacterBase> character, float playerSpeed, Vec3 playerSplinePosition,

@@ -52,6 +52,7 @@ private:
     void SetBalloons();
     void StartNight();
     void PlayFireworks();
+    void SpawnSideConfettisAlongPlayer() {}
     void PlayLastsSideConfettis() { playerIsSliding = false; }
 
     Ref<FinishLineTrigger> endTrigger;

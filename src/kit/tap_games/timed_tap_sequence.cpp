@@ -63,7 +63,9 @@ void TimedTapSequenceUI::DisplayGauge() {
     group->alpha = 0;
     group->Owner().SetLocalScale(0);
     Tweens::Scale(group->Owner(), 1, displayDuration).SetEase(Ease::OutBack);
-    Tweens::Fade(group, 1, displayDuration);
+    Tweens::Fade(group, 1, displayDuration).OnComplete([self = Ref<TimedTapSequenceUI>(this)] {
+        self->OnDisplayGaugeComplete();
+    });
 }
 
 void TimedTapSequenceUI::HideGauge() {

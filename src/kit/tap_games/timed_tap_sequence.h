@@ -30,6 +30,7 @@ private:
     void Started() override;
     void Frame() override;
     void DisplayGauge();
+    void OnDisplayGaugeComplete() {}
     void HideGauge();
     void StopAnimating();
 
