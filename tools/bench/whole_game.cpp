@@ -4,9 +4,13 @@
 #include <chrono>
 #include <ctime>
 
+#include "battle/units/unit.h"
 #include "engine/render/screenshot.h"
 #include "engine/system.h"
 #include "kit/save/save_manager.h"
+#include "kit/ui/ui_button.h"
+#include "level/flow/game_manager.h"
+#include "platform/scenes.h"
 #include "platform/time.h"
 #include "playtest/player.h"
 #include "scratch_game.h"
@@ -54,6 +58,16 @@ bool PlayTo(Player& player, int level) {
     return player.ReachHome();
 }
 
+/// Fires each power once, while the street is full.
+bool FirePowers(Player& player) {
+    const GameData& save = SaveManager::currentSave();
+    if (Unit::GetUnitsOfType(UnitType::All, UnitOwner::Enemy).size() < 10) return false;
+    const std::string_view wanted = save.SpecialTokens() > 0 ? "SwatButton" : save.NukeTokens() > 0 ? "NukeButton" : "";
+    return std::ranges::any_of(Scenes::FindAll<UIButton>(), [&](Ref<UIButton> button) {
+        return button->Owner().name == wanted && player.hand.Press(button->Owner());
+    });
+}
+
 /// From nothing to the first picture of the main scene. The loading overlay, which keeps its own time, is left out.
 void StartUp(benchmark::State& state) {
     ScratchGame game;
@@ -69,7 +83,7 @@ void StartUp(benchmark::State& state) {
     game.Check(state);
 }
 
-/// The longest frame, in ms, from the end of loading through two levels with their menus, popups and saves.
+/// The longest frame, in ms, from the end of loading through two levels with their powers, menus and saves.
 void WorstFrame(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     ScratchGame game;
@@ -77,10 +91,15 @@ void WorstFrame(benchmark::State& state) {
     Player player(game, Style::Good);
     FrameWatch& watch = RunState<FrameWatch>();
     player.Launch();
+    GameManager::Instance()->AddNukeTokens(1);
+    GameManager::Instance()->AddSpecialTokens(1);
+    player.habits.insert(player.habits.begin(), FirePowers);
     watch.worst = watch.worstBusy = 0;
     for ([[maybe_unused]] auto iteration : state) {
         if (!PlayTo(player, level + 2)) state.SkipWithError("the player is stuck");
     }
+    state.counters["powers_unfired"] =
+        SaveManager::currentSave().NukeTokens() + SaveManager::currentSave().SpecialTokens();
     state.counters["worst"] = watch.worst;
     state.counters["worst_on_main_thread"] = watch.worstBusy;
     game.Check(state);
