@@ -31,10 +31,7 @@ void Unit::SightScan() {
     }
 
     inSight.clear();
-    for (const Ref<Collider>& collider : std::span(sightColliders).first(found)) {
-        const Ref<Unit> unit = Of(*collider);
-        if (unit && unit->IsOn()) inSight.emplace_back(unit);
-    }
+    for (const Ref<Unit>& unit : Of(std::span(sightColliders).first(found))) inSight.emplace_back(unit);
 }
 
 float Unit::TargetRank(const Unit& target) const {
