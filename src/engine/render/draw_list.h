@@ -42,7 +42,6 @@ struct Lighting {
 
     /// Where a point's shadow falls.
     Vec3 ShadowOf(Vec3 point) const;
-    bool operator==(const Lighting&) const = default;
 };
 
 /// How one copy of a model differs from the others in colour.

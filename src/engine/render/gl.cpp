@@ -59,9 +59,7 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
 
 void Program::Set(const char* uniform, int value) const { glUniform1i(Find(uniform), value); }
 void Program::Set(const char* uniform, float value) const { glUniform1f(Find(uniform), value); }
-void Program::Set(const char* uniform, Vec2 value) const { glUniform2fv(Find(uniform), 1, &value.x); }
 void Program::Set(const char* uniform, Vec3 value) const { glUniform3fv(Find(uniform), 1, &value.x); }
-void Program::Set(const char* uniform, Vec4 value) const { glUniform4fv(Find(uniform), 1, &value.x); }
 void Program::Set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(Find(uniform), 1, GL_FALSE, &value[0].x);
 }

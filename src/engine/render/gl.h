@@ -50,9 +50,7 @@ public:
     /// Of the program in use.
     void Set(const char* uniform, int value) const;
     void Set(const char* uniform, float value) const;
-    void Set(const char* uniform, Vec2 value) const;
     void Set(const char* uniform, Vec3 value) const;
-    void Set(const char* uniform, Vec4 value) const;
     void Set(const char* uniform, const Mat4& value) const;
 
 private:

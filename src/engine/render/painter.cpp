@@ -6,6 +6,7 @@
 #include "engine/render/overlay.h"
 #include "engine/render/stage.h"
 #include "engine/system.h"
+#include "engine/ui/paint_order.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
 
@@ -33,8 +34,6 @@ struct Box {
         return {Vec2(box[0], box[1]), Vec2(box[0] + box[2], box[1] + box[3])};
     }
 };
-
-Area Overlap(Area a, Area b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
 DrawList ListOf(const Camera& camera) {
     DrawList list(View::Of(camera), Lighting::OfScene());
