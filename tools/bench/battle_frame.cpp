@@ -5,7 +5,6 @@
 #include "battle/catalogue/unit_factory.h"
 #include "battle/units/unit.h"
 #include "engine/render/screenshot.h"
-#include "level/flow/level_manager.h"
 #include "level/town/level_handler.h"
 #include "parade.h"
 #include "platform/scenes.h"
@@ -32,7 +31,7 @@ public:
         SaveAt(21);
         playtest::Player player(*this, playtest::Style::Idle);
         player.Launch();
-        player.PlayUntil([] { return LevelManager::Instance()->IsLevelStarted; }, 60);
+        player.PlayUntil(playtest::IsLevelRunning, 60);
         Scenes::FindAll<LevelHandler>().back()->StopSpawner();
         Begin();
     }

@@ -52,7 +52,7 @@ private:
 
 bool PlayTo(Player& player, int level) {
     constexpr int MOST_ATTEMPTS = 100;
-    for (int attempt = 0; SaveManager::currentSave().Level() < level; ++attempt) {
+    for (int attempt = 0; SavedLevel() < level; ++attempt) {
         if (attempt == MOST_ATTEMPTS || !player.PlayAttempt()) return false;
     }
     return player.ReachHome();

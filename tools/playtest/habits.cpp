@@ -6,7 +6,6 @@
 #include "battle/catalogue/unit_data_base.h"
 #include "kit/save/save_manager.h"
 #include "kit/ui/ui_button.h"
-#include "level/flow/level_manager.h"
 #include "meta/upgrades/ui_upgrade_button.h"
 #include "platform/scenes.h"
 #include "platform/ui_canvas.h"
@@ -65,14 +64,14 @@ bool FollowLesson(Player& player) {
     if (const auto control = overlay.GetInChildren<ControlHint>()) {
         player.hand.Press(control->Owner().Find("Press"));
     } else if (const auto stroke = overlay.GetInChildren<StrokeHint>(); stroke && stroke->IsRunning()) {
-        const bool draws = player.style != Style::Idle || SaveManager::currentSave().Level() == 1;
+        const bool draws = player.style != Style::Idle || SavedLevel() == 1;
         if (!draws || !Trace(player, *stroke)) player.hand.Press(overlay.Find("Skip"));
     }
     return true;
 }
 
 bool Defend(Player& player) {
-    if (!LevelManager::Instance()->IsLevelStarted) return false;
+    if (!IsLevelRunning()) return false;
     const std::optional<Order> order = ChooseOrder(player.setbacks);
     return order && player.Draw(*order);
 }
@@ -87,7 +86,7 @@ bool BuyUpgrade(Player& player) {
 
 bool PressPlay(Player& player) {
     if (!IsAtHome()) return false;
-    player.album.Take(fmt::format("level_{:03}_home", SaveManager::currentSave().Level()));
+    player.album.Take(fmt::format("level_{:03}_home", SavedLevel()));
     return player.hand.Press(Home()->continueButton->Owner());
 }
 

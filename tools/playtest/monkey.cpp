@@ -231,9 +231,9 @@ void Monkey::Stay() {
 
 void Monkey::PlaySensibly() {
     Stay();
-    const bool inLevel = LevelManager::Instance()->IsLevelStarted;
+    const bool inLevel = IsLevelRunning();
     const float seconds = inLevel && OneIn(2) ? 60 : dice.Range(1.f, 6.f);
-    player.PlayUntil([inLevel] { return LevelManager::Instance()->IsLevelStarted != inLevel; }, seconds);
+    player.PlayUntil([inLevel] { return IsLevelRunning() != inLevel; }, seconds);
 }
 
 /// Gives up any run, takes its reward and goes back to the town.
@@ -253,14 +253,13 @@ bool Monkey::CanPlayOn() {
     session.WaitUntil([] { return !Scenes::Find<engine::AdCard>(); });
     Stay();
     if (!LeaveEndlessMode()) return false;
-    if (LevelManager::Instance()->IsLevelStarted && !player.PlayAttempt()) return false;
+    if (IsLevelRunning() && !player.PlayAttempt()) return false;
     return player.PlayAttempt().has_value();
 }
 
 void Monkey::Explain() {
     for (const std::string& deed : trail) Log::Warning("{}", deed);
-    Log::Warning("level {}, started: {}, time scale {}", SavedLevel(), LevelManager::Instance()->IsLevelStarted,
-                 Time::Scale());
+    Log::Warning("level {}, started: {}, time scale {}", SavedLevel(), IsLevelRunning(), Time::Scale());
     for (const Ref<Object>& button : Hand::Pressables()) Log::Warning("can be pressed: {}", button->Path());
     player.album.Take("stuck");
 }

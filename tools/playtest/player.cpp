@@ -45,7 +45,7 @@ bool Player::Launch() {
 
 std::optional<Attempt> Player::PlayAttempt() {
     if (!PlayUntil(IsLevelRunning, MENU_PATIENCE)) return std::nullopt;
-    const int level = SaveManager::currentSave().Level();
+    const int level = SavedLevel();
     const float start = Time::RealNow();
     const auto picture = [&](const char* moment) { album.Take(fmt::format("level_{:03}_{}", level, moment)); };
 
@@ -55,7 +55,7 @@ std::optional<Attempt> Player::PlayAttempt() {
         return !IsLevelRunning();
     };
     if (!PlayUntil(isOver, LEVEL_PATIENCE)) return std::nullopt;
-    const Attempt attempt{level, SaveManager::currentSave().Level() > level, Time::RealNow() - start};
+    const Attempt attempt{level, SavedLevel() > level, Time::RealNow() - start};
     setbacks = attempt.won ? 0 : setbacks + 1;
     session.Wait(1);
     picture(attempt.won ? "won" : "lost");

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "level/flow/level_manager.h"
 #include "level/town/level_handler.h"
 #include "level/town/town_generator.h"
 #include "meta/plane/bonus_plane.h"
@@ -47,7 +46,7 @@ void AwaitPlane(Tour& tour) {
 }
 
 void RunOutOfEnergy(Tour& tour) {
-    tour.session.WaitUntil([] { return LevelManager::Instance()->IsLevelStarted; });
+    tour.session.WaitUntil(IsLevelRunning);
     tour.session.Wait(0.5f);  // for the unit bar to be free
     const Vec3 origin = TownGenerator::Instance()->CurrentLevel->Owner().Position();
     for (float z = 0.5f; z < 12 && !Tour::Find("crate"); z += 1.2f) {
