@@ -91,13 +91,12 @@ void LevelEndScreen::RVButton_OnClick() {
 
 void LevelEndScreen::OnVideoPaid(int multiplier) {
     if (std::exchange(hasClickedButtonClaim, true)) return;
-    claimedMultiplier = multiplier;
     rvButton->UpdateTextOnly();
     spinWheel->StopWheel();
     // Leaving now would drop a claim that is already paid for.
     noThanksDelay.Stop();
     btn_noThanks->Owner().SetActive(false);
-    AfterReal(CLAIM_DELAY, [this] { StartRoutine(Claim()); });
+    AfterReal(CLAIM_DELAY, [this, multiplier] { StartRoutine(Claim(multiplier)); });
 }
 
 void LevelEndScreen::OnRewardedVideoEnded(const VideoReward&, const AdInfo&) {
@@ -106,12 +105,12 @@ void LevelEndScreen::OnRewardedVideoEnded(const VideoReward&, const AdInfo&) {
 
 void LevelEndScreen::OnRewardedVideoFailed() { popupInfo->Show(PopupInfo::PopupInfoType::RVNotAvailable); }
 
-Routine LevelEndScreen::Claim() {
+Routine LevelEndScreen::Claim(int multiplier) {
     psRewardedReward1->Play();
     psRewardedReward2->Play();
     SoundGroups::Play("Coin");
     rvButton->UIButtonComp()->Enable(false);
-    CreditClaim(claimedMultiplier);
+    CreditClaim(multiplier);
     SaveManager::SaveGame();
     co_await Seconds(LEAVE_DELAY);
     Leave();

@@ -49,7 +49,7 @@ protected:
 private:
     void OfferVideo();
     void OnVideoPaid(int multiplier);
-    Routine Claim();
+    Routine Claim(int multiplier);
     void ReportGain(std::string_view currency, double amount, std::string_view item) const;
 
     const Outcome outcome;
@@ -61,7 +61,6 @@ private:
 
     bool hasClickedButtonClaim = false;  // a video has paid
     bool hasClickedButtonNoThanks = false;
-    int claimedMultiplier = 1;
     int displayCount = 0;  // tells a late video of an earlier display from this one's
     RoutineHandle noThanksDelay;
 };
