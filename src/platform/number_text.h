@@ -11,6 +11,8 @@ namespace platform {
 std::string NumberText(double value);
 std::string NumberText(float value);
 std::string NumberText(int value);
+/// As log lines write it.
+inline std::string_view FlagText(bool value) { return value ? "True" : "False"; }
 
 /// The whole text must be the number, apart from blanks around it.
 std::optional<int> ParseInt(std::string_view text);

@@ -174,7 +174,6 @@ public:
     float Radius() const { return radius; }
     void SetRadius(float value);
     float Height() const { return height; }
-    void SetHeight(float value);
     engine::Solid WorldSolid() const override;
 
 private:

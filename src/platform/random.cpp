@@ -41,13 +41,6 @@ Vec3 Generator::InsideUnitSphere() {
     }
 }
 
-Vec2 Generator::InsideUnitCircle() {
-    for (;;) {
-        const Vec2 point{Range(-1.f, 1.f), Range(-1.f, 1.f)};
-        if (glm::dot(point, point) <= 1) return point;
-    }
-}
-
 Color Generator::AnyColor() {
     const Vec3 hsv{Fraction(), Fraction(), Fraction()};
     return Color::FromHsv(hsv.x, hsv.y, hsv.z);

@@ -20,7 +20,6 @@ public:
     float Fraction();
     Vec3 OnUnitSphere();
     Vec3 InsideUnitSphere();
-    Vec2 InsideUnitCircle();
     Color AnyColor();
 
     /// Throws for an empty list.

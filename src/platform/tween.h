@@ -35,8 +35,6 @@ public:
     Tween SetLoops(int count, Loop kind = Loop::Restart) const;
     /// Runs on real time, so also while the game is paused.
     Tween Unscaled(bool unscaled = true) const;
-    /// Stays after it completes, to be played again.
-    Tween KeepWhenComplete() const;
     Tween OnStart(Action action) const;
     Tween OnUpdate(Action action) const;
     Tween OnComplete(Action action) const;
@@ -104,14 +102,12 @@ Tween Rotate(Ref<Object> object, Quat to, float duration);
 /// from 0 to 1, is how far it swings to the other side.
 Tween PunchScale(Ref<Object> object, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 Tween PunchPosition(Ref<Object> object, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
-Tween PunchRotation(Ref<Object> object, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 /// Jolts of up to `strength` in random directions, dying away.
 Tween ShakePosition(Ref<Object> object, Vec3 strength, float duration, int vibrato = 10);
 
 /// Every tween of that target, apart from those inside a sequence.
 void KillAll(Ref<Tracked> target);
 void RewindAll(Ref<Tracked> target);
-void CompleteAll(Ref<Tracked> target);
 bool IsTweening(Ref<Tracked> target);
 
 }  // namespace Tweens

@@ -2,6 +2,7 @@
 #include "platform/animation.h"
 #include "platform/log.h"
 #include "platform/navigation.h"
+#include "platform/number_text.h"
 #include "platform/physics.h"
 #include "platform/time.h"
 
@@ -14,8 +15,6 @@ constexpr float BASE_TURN_TIME = 0.2f;
 constexpr float WALKS_FROM = 0.15f;
 constexpr float STANDS_BELOW = 0.1f;
 constexpr float GAIT_FADE = 0.25f;
-
-const char* Truth(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
@@ -44,7 +43,7 @@ void Unit::MoveTo(Vec3 point) {
     const bool onMesh = agent && agent->IsOnMesh();
     if (!onMesh) {
         Log::Error("Unit {} Can't Move Because Agent is disabled : {}, Agent is not on navMesh {}", Owner().name,
-                   Truth(!AgentIsActiveAndEnabled()), Truth(!onMesh));
+                   FlagText(!AgentIsActiveAndEnabled()), FlagText(!onMesh));
         return;
     }
     agent->stopped = false;

@@ -74,11 +74,6 @@ void CapsuleCollider::SetRadius(float value) {
     Reshaped();
 }
 
-void CapsuleCollider::SetHeight(float value) {
-    height = value;
-    Reshaped();
-}
-
 Solid CapsuleCollider::WorldSolid() const {
     const int along = static_cast<int>(axis);
     const Vec3 scale = glm::abs(Owner().WorldScale());

@@ -131,10 +131,6 @@ Tween PunchPosition(Ref<Object> object, Vec3 punch, float duration, int vibrato,
     return Punch(object, LOCAL_POSITION, punch, duration, vibrato, elasticity);
 }
 
-Tween PunchRotation(Ref<Object> object, Vec3 punch, float duration, int vibrato, float elasticity) {
-    return Punch(object, LOCAL_ANGLES, punch, duration, vibrato, elasticity);
-}
-
 Tween ShakePosition(Ref<Object> object, Vec3 strength, float duration, int vibrato) {
     return Swing(object, LOCAL_POSITION, duration, vibrato,
                  [&](int, float left) { return CosmeticRandom().OnUnitSphere() * strength * left; });

@@ -45,10 +45,6 @@ Tween Tween::Unscaled(bool unscaled) const {
     return IfAlive(state, [&](TweenState& tween) { tween.unscaled = unscaled; });
 }
 
-Tween Tween::KeepWhenComplete() const {
-    return IfAlive(state, [](TweenState& tween) { tween.keepWhenComplete = true; });
-}
-
 Tween Tween::OnStart(Action action) const {
     return IfAlive(state, [&](TweenState& tween) { tween.onStart = std::move(action); });
 }
@@ -149,12 +145,8 @@ void KillAll(Ref<Tracked> target) { ForEach(target, &Tween::Kill); }
 void RewindAll(Ref<Tracked> target) {
     ForEach(target, &Tween::Rewind);
     // Rewound tweens would otherwise pile up on a target that is bumped again and again.
-    for (const auto& tween : engine::TweensOf(target)) {
-        if (!tween->keepWhenComplete) tween->Kill();
-    }
+    KillAll(target);
 }
-
-void CompleteAll(Ref<Tracked> target) { ForEach(target, &Tween::Complete); }
 
 bool IsTweening(Ref<Tracked> target) { return std::ranges::any_of(engine::TweensOf(target), &TweenState::playing); }
 

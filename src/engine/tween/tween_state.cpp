@@ -54,7 +54,7 @@ void TweenState::Seek(double time) {
     if (IsAlive()) Call(onUpdate);
     if (!atEnd || !IsAlive()) return;
     playing = false;
-    ended = !keepWhenComplete && !inSequence;
+    ended = !inSequence;
     Call(onComplete);
 }
 

@@ -30,7 +30,7 @@ struct TweenState {
     std::function<float(float)> ease;
     std::function<std::function<void(float)>()> begin;
     Action onStart, onUpdate, onComplete;
-    bool unscaled = false, keepWhenComplete = false, playing = true, ended = false, inSequence = false;
+    bool unscaled = false, playing = true, ended = false, inSequence = false;
     /// For a punch or shake, the property it swings. Such a tween never leaves it away from rest.
     std::optional<int> swings;
 

@@ -11,7 +11,7 @@ public:
     /// 1 when a new day has begun.
     static int isNewDay();
     static void SetIsNewDay(int value);
-    /// The end of today when none is stored or it does not parse. Reading writes the value back.
+    /// When none is stored, or it does not parse, the end of today is stored and given.
     static DateTime NextDayTime();
     static void SetNextDayTime(DateTime value);
     /// Today at 23:59:59.

@@ -21,6 +21,7 @@
 #include "platform/camera.h"
 #include "platform/fields.h"
 #include "platform/log.h"
+#include "platform/number_text.h"
 #include "platform/physics.h"
 #include "platform/time.h"
 #include "screens/framework/ui_manager.h"
@@ -48,7 +49,7 @@ std::string PointText(Vec3 point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})
 
 std::string SpawnData::ToString() const {
     return fmt::format("SpawnData :\n- unitName : {}\n- spawnPos{}\n- lastSpawnPos{}\n- held{}", unitName,
-                       PointText(spawnPos), PointText(lastSpawnPos), held ? "True" : "False");
+                       PointText(spawnPos), PointText(lastSpawnPos), FlagText(held));
 }
 
 void SpawnData::Log() const { Log::Info("{}", ToString()); }

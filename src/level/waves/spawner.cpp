@@ -212,7 +212,7 @@ void Spawner::PayLoot(Ref<Unit> unit) {
 void Spawner::OnUnitDespawn() {
     if (--remainingUnits != 0) return;
     const bool isLevelStarted = LevelManager::Instance()->IsLevelStarted;
-    Log::Info("{}  {}", levelIsEnding ? "True" : "False", isLevelStarted ? "True" : "False");
+    Log::Info("{}  {}", FlagText(levelIsEnding), FlagText(isLevelStarted));
     if (levelIsEnding || !isLevelStarted) return;
     levelIsEnding = true;
     for (const Ref<Unit>& ally : Unit::GetUnitsOfType(UnitType::Melee | UnitType::Range, UnitOwner::Ally)) {

@@ -12,6 +12,7 @@
 #include "platform/audio.h"
 #include "platform/fields.h"
 #include "platform/log.h"
+#include "platform/number_text.h"
 #include "platform/template.h"
 #include "platform/ui_graphics.h"
 
@@ -63,9 +64,7 @@ void RV_SWAT_Manager::AddTokens(int count) { GameManager::Instance()->AddSpecial
 
 bool& RV_SWAT_Manager::IsExplained() const { return SaveManager::currentSave().haveDoneSWATTutorial; }
 
-void RV_SWAT_Manager::BeforeDirectFire() {
-    Log::Info("{}   {}    {}", Tokens(), used ? "True" : "False", isTuto ? "True" : "False");
-}
+void RV_SWAT_Manager::BeforeDirectFire() { Log::Info("{}   {}    {}", Tokens(), FlagText(used), FlagText(isTuto)); }
 
 void RV_SWAT_Manager::Strike(Vec3 slotPosition) {
     swatEvent = Instantiate(swatEventPrefab, slotPosition, {})->Get<RV_SWAT_Event>();
