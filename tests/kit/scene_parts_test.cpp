@@ -83,25 +83,28 @@ TEST_F(SceneParts, APathTurnsBackOrLoopsAtItsEnd) {
 }
 
 TEST_F(SceneParts, TheInputReadersFollowADrag) {
-    const Ref<Object> readers =
-        Make(R"({"Input_DeltaSwipeX_old": {}, "Input_DeltaSwipeX": {}, "Input_HorizontalStick": {}})");
-    const auto values = [&] {
+    Make(R"({"Input_HorizontalStick": {}})");
+    // The two swipe readers share one slot: the first one made stays, and the later one loses its component.
+    const std::tuple<std::string, std::string, float> cases[] = {{"Input_DeltaSwipeX", "Input_DeltaSwipeX_old", 0.005f},
+                                                                 {"Input_DeltaSwipeX_old", "Input_DeltaSwipeX", 0.8f}};
+    for (const auto& [first, later, swipe] : cases) {
+        const Ref<Object> reader = Make("{\"" + first + "\": {}}"), late = Make("{\"" + later + "\": {}}");
+        const auto values = [&] {
+            Step();
+            return Vec2(reader->Get<SwipeValue>()->Value, Input_HorizontalStick::Instance()->Value);
+        };
+        engine::InputFeed::Press({300, 300});
+        EXPECT_EQ(values(), Vec2());
+        EXPECT_FALSE(late->Get<SwipeValue>());
+        engine::InputFeed::Move({310, 300});
+        EXPECT_LT(glm::distance(values(), {swipe, 1600 / 3000.0f}), 0.0001);
+        engine::InputFeed::Move({10, 300});
+        EXPECT_EQ(values().y, -1);
+        engine::InputFeed::Release({10, 300});
+        EXPECT_EQ(values(), Vec2());
+        Destroy(reader);
         Step();
-        return Vec3(Input_DeltaSwipeX::Instance()->Value, readers->Get<Input_DeltaSwipeX_old>()->Value,
-                    Input_HorizontalStick::Instance()->Value);
-    };
-    engine::InputFeed::Press({300, 300});
-    EXPECT_EQ(values(), Vec3());
-    engine::InputFeed::Move({310, 300});
-    EXPECT_LT(glm::distance(values(), {0.005f, 0.8f, 1600 / 3000.0f}), 0.0001);
-    engine::InputFeed::Move({10, 300});
-    EXPECT_EQ(values().z, -1);
-    engine::InputFeed::Release({10, 300});
-    EXPECT_EQ(values(), Vec3());
-
-    const Ref<Object> late = Make(R"({"Input_DeltaSwipeX_old": {}})");
-    Step();
-    EXPECT_FALSE(late->Get<Input_DeltaSwipeX_old>());
+    }
 }
 
 TEST_F(SceneParts, MotesEffectsAndCamerasAnswerTheirCues) {

@@ -40,10 +40,6 @@ void Input_DeltaSwipeX::Frame() {
     if (touch.phase != TouchPhase::Stationary) sinceTouchChanged = 0;
 }
 
-void Input_DeltaSwipeX_old::Created() {
-    if (Input_DeltaSwipeX::Instance()) Destroy(this);
-}
-
 void Input_DeltaSwipeX_old::Frame() {
     if (!Input::IsMouseHeld()) return Rest();
     Follow(DragFrom(lastPos));

@@ -37,14 +37,13 @@ private:
     float sinceTouchChanged = 0;
 };
 
-/// Reads the mouse. It is never an `Instance()`, and gives way to an `Input_DeltaSwipeX`.
-class Input_DeltaSwipeX_old : public Component, public SwipeValue {
+/// Reads the mouse. It takes the slot of `Input_DeltaSwipeX`, so that the first of the two to be made stays.
+class Input_DeltaSwipeX_old : public Singleton<Input_DeltaSwipeX>, public SwipeValue {
 public:
     Input_DeltaSwipeX_old() : SwipeValue(0) {}
     void Describe(Fields& f) override { DescribeSwipe(f); }
 
 private:
-    void Created() override;
     void Started() override { sensitivity = mobileSensitivity; }
     void Frame() override;
 
