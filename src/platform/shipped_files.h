@@ -26,7 +26,7 @@ public:
 /// Whether a path stays under assets/: it is relative and never goes up.
 bool IsInsideAssets(std::string_view path);
 
-enum class Encoding { Utf7, Utf8, Utf16BigEndian, Utf16LittleEndian, Utf32BigEndian, Utf32LittleEndian, EucKr };
+enum class Encoding { Utf7, Utf8, Utf16BigEndian, Utf16LittleEndian, Utf32BigEndian, EucKr };
 
 /// A byte that cannot be decoded becomes a question mark.
 std::string ToUtf8(std::string_view bytes, Encoding encoding);

@@ -196,10 +196,13 @@ TEST_F(KitTest, TablesSplitOutsideQuotesAndTypeTheirCells) {
 }
 
 TEST_F(KitTest, TablesAreDecodedAsMarkedAndStayInsideTheAssets) {
-    for (const std::string& bytes : {"k\n\xB0\xA1"s, "\xEF\xBB\xBFk\n가"s, "\xFF\xFEk\0\n\0\0\xAC"s,
-                                     "\xFE\xFF\0k\0\n\xAC\0"s, "\0\0\xFE\xFF\0\0\0k\0\0\0\n\0\0\xAC\0"s}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"k\n\xB0\xA1"s, "k"},           {"\xEF\xBB\xBFk\n가"s, "k"},
+        {"\xFF\xFEk\0\n\0\0\xAC"s, "k"}, {"\xFF\xFE\0\0k\0\n\0\0\xAC"s, "\0k"s},
+        {"\xFE\xFF\0k\0\n\xAC\0"s, "k"}, {"\0\0\xFE\xFF\0\0\0k\0\0\0\n\0\0\xAC\0"s, "k"}};
+    for (const auto& [bytes, header] : cases) {
         AddFile("text/t.csv", bytes);
-        EXPECT_EQ(ReadTable("text/t"), (CSVReader::Table{{{"k", "가"s}}}));
+        EXPECT_EQ(ReadTable("text/t"), (CSVReader::Table{{{header, "가"s}}}));
     }
     struct Packed : ShippedFiles {
         bool NeedsWebRequest() const override { return true; }

@@ -28,7 +28,7 @@ bool IsInsideAssets(std::string_view path) {
 }
 
 std::string ToUtf8(std::string_view bytes, Encoding encoding) {
-    static constexpr const char* NAMES[] = {"UTF-7", "UTF-8", "UTF-16BE", "UTF-16LE", "UTF-32BE", "UTF-32LE", "EUC-KR"};
+    static constexpr const char* NAMES[] = {"UTF-7", "UTF-8", "UTF-16BE", "UTF-16LE", "UTF-32BE", "EUC-KR"};
     const char* name = NAMES[static_cast<int>(encoding)];
     iconv_t converter = iconv_open("UTF-8", name);
     if (reinterpret_cast<std::intptr_t>(converter) == -1)

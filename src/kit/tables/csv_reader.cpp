@@ -17,10 +17,9 @@ using Clean = std::string (*)(std::string_view);
 
 constexpr std::string_view UTF8_MARK = "\xEF\xBB\xBF";
 
-/// A mark that begins with another comes first.
+/// Tried in this order. There is no little-endian UTF-32: FF FE 00 00 begins UTF-16 whose first character is U+0000.
 constexpr std::pair<std::string_view, Encoding> MARKS[] = {
     {"\0\0\xFE\xFF"sv, Encoding::Utf32BigEndian},
-    {"\xFF\xFE\0\0"sv, Encoding::Utf32LittleEndian},
     {"+/v", Encoding::Utf7},
     {UTF8_MARK, Encoding::Utf8},
     {"\xFE\xFF", Encoding::Utf16BigEndian},
