@@ -34,6 +34,8 @@ struct SkinProgressionData {
     SkinProgressionData(int level, int price) : _currentSkinLevel(level), _skinPrice(price) {}
     void Describe(Fields& f);
 
+    bool unlocked() const { return _currentSkinLevel >= 0; }
+
     int _currentSkinLevel = 0;
     int _skinPrice = 0;
     bool hasAlreadyBeenEquiped = false;
