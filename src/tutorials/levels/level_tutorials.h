@@ -57,6 +57,9 @@ public:
     void Describe(Fields& f) override;
     void Expose(Methods& m) override;
 
+    using LevelTutorial::GiveMaxEnergy;
+    /// Adds that much energy, as `GiveCurrency` does.
+    static void GiveMaxEnergy(int amount) { GiveCurrency(amount); }
     /// For a trigger that the crowd reaches when the player does nothing: the game comes to a stop.
     void PlayerIsAFK();
     /// For a trigger near the finish line: the game freezes until riot police are drawn.
