@@ -359,11 +359,11 @@ TEST_F(ScreenFlow, AFloatingTextRisesAndGoesBackToItsPool) {
     FloatingText::SpawnNewText("+12", Vec3(0));
     const Ref<Object> text = Tour::Find("FloatingTexts")->Child(0);
     const float start = text->Position().y;
-    Wait(0.5f);
+    Wait(0.6f);
     EXPECT_EQ(text->GetInChildren<Label>()->text, "+12");
     EXPECT_GT(text->Position().y, start);
     EXPECT_GT(text->LocalScale().x, 1);
-    Wait(0.6f);
+    Wait(0.5f);
     EXPECT_FALSE(text->IsActive());
 }
 

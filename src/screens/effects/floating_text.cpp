@@ -33,10 +33,7 @@ void FloatingText::SpawnNewText(std::string_view text, Vec3 position) {
 void FloatingText::Rise() {
     Tweens::KillAll(Owner());
     Owner().SetLocalScale(0);
-    // Each swing is eased by itself, so that the text lingers at its full size.
-    Tweens::Sequence(Owner())
-        .Append(Tweens::Scale(Owner(), popUpPunchScale, popUpDuration / 3).SetEase(Ease::InCirc))
-        .Append(Tweens::Scale(Owner(), 0, popUpDuration * 2 / 3).SetEase(Ease::InCirc));
+    Tweens::PunchScale(Owner(), Vec3(popUpPunchScale), popUpDuration, 1, 1).SetEase(Ease::InCirc);
     Tweens::Move(Owner(), Owner().Position() + UP * popUpDistance, popUpDuration).OnComplete([this] {
         GameObjectFactory::Instance()->Despawn(POOL, Ref<Object>(Owner()));
     });
