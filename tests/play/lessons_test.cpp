@@ -3,6 +3,7 @@
 #include "kit/save/save_manager.h"
 #include "level/flow/level_manager.h"
 #include "meta/plane/pop_up_reward.h"
+#include "meta/skins/barracks_manager.h"
 #include "platform/camera.h"
 #include "platform/time.h"
 #include "platform/ui.h"
@@ -198,6 +199,16 @@ TEST_F(Lessons, EachFeatureIsTaughtOnceAndPaidForByTheLesson) {
     QuitAndRelaunch();
     FinishTheAttempt();
     EXPECT_THAT(seen, IsEmpty());
+}
+
+TEST_F(Lessons, TheUpgradeLessonOverASkinAtItsLastTierLevelsThePoliceAlone) {
+    StartAt(5);
+    Reach("Upgrade");
+    BarracksManager& barracks = *BarracksManager::Instance();
+    while (!barracks.IsCurrentSkinMaxedUp(UnitType::Melee)) barracks.TierUpSkin(UnitType::Melee);
+    const int policeLevel = UnitDataBase::Instance()->GetUnitLevel(UnitType::Melee);
+    ASSERT_TRUE(player.PlayUntil([] { return Overlay() != "Upgrade"; }, 30));
+    EXPECT_EQ(UnitDataBase::Instance()->GetUnitLevel(UnitType::Melee), policeLevel + 1);
 }
 
 TEST_F(Lessons, NoMischiefAtAnyStepTrapsThePlayer) {

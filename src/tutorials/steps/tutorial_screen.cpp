@@ -71,7 +71,8 @@ void TutorialScreen::UpgradeUnit(const std::string& unitName) {
     const UnitType type = UnitHelper::NameToType(unitName);
     HapticManager::Instance()->PlaySelectionHaptic();
     UnitDataBase::Instance()->LevelUp(type);
-    BarracksManager::Instance()->TierUpSkin(type);
+    // A player quick with coins may have taken the skin to its last tier before the lesson came up.
+    if (!BarracksManager::Instance()->IsCurrentSkinMaxedUp(type)) BarracksManager::Instance()->TierUpSkin(type);
     UIManager::Instance()->InitUpgradePanel();  // the next level has another price
 }
 
