@@ -115,6 +115,15 @@ TEST_F(Feedback, AmbienceFadesInAndAButtonsEventsReachThePlayers) {
     EXPECT_EQ(SoundGroups::VoiceCount("ToggleOn"), 1);
 }
 
+TEST_F(Feedback, ButtonSoundsWithoutAManagerWarnOnce) {
+    const Ref<Object> button = Make(R"({"Canvas": {}, "children": {"Button": {"extends": "templates/ui/button",
+        "UIButton": {"OnClick": [".:UI_Sound.PlaySound"]},
+        "UIButton_Sound": {"clickClips": ["sounds/wheel"]}, "UI_Sound": {"clips": ["sounds/wheel"]}}}})");
+    Tap(*this, button->Find("Button"));
+    Tap(*this, button->Find("Button"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("UISoundManager")));
+}
+
 TEST_F(Feedback, ACuePlaysWhenEnabledAndRefusesAnUnknownGroup) {
     Make(R"({"SoundCue": {"group": "Coin"}})");
     EXPECT_EQ(SoundGroups::VoiceCount("Coin"), 1);

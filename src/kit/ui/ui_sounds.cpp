@@ -1,14 +1,27 @@
 #include "kit/ui/ui_sounds.h"
 
+#include <utility>
+
 #include "kit/sound/sound_system.h"
 #include "platform/fields.h"
+#include "platform/log.h"
+#include "platform/run_state.h"
 
 namespace Vostrel {
 
 namespace {
 
+struct MissingManager {
+    bool told = false;
+};
+
+/// A scene without an interface sound manager is silent here, and says so once.
 void PlayOneOf(const std::vector<Ref<AudioClip>>& clips, float volume) {
-    UISoundManager::Instance()->PlayUISoundOneShot(SoundSystem::GetRandomClip(clips), volume);
+    const Ref<UISoundManager> manager = UISoundManager::Instance();
+    if (manager) return manager->PlayUISoundOneShot(SoundSystem::GetRandomClip(clips), volume);
+    if (!std::exchange(RunState<MissingManager>().told, true)) {
+        Log::Warning("interface sounds are silent: the scene has no UISoundManager");
+    }
 }
 
 }  // namespace
