@@ -1,6 +1,5 @@
 #include "screens/widgets/toggle_button.h"
 
-#include "platform/audio.h"
 #include "platform/fields.h"
 
 namespace Vostrel {
@@ -17,7 +16,6 @@ void ToggleButton::PointerDown(const PointerEvent& event) {
     PointerReceiver::PointerDown(event);
     EnableToggle(!toggleEnabled);
     OnDown(toggleEnabled);
-    SoundGroups::Play(toggleEnabled ? "ToggleOn" : "ToggleOff");
 }
 
 void ToggleButton::EnableToggle(bool enabled) {
