@@ -23,7 +23,7 @@ constexpr float WARNING_SECONDS = 3;
 
 void Screen_HUD::Describe(Fields& f) {
     Screen::Describe(f);
-    f("tutorialUI", tutorialUI).Optional();
+    f("tutorialUI", tutorialUI);
     f("nukeManager", nukeManager).Optional();
     f("swatManager", swatManager).Optional();
     f("retryButton", retryButton);

@@ -17,7 +17,7 @@ public:
     void UpdateSWATToken(int count);
     void UpgradeClick();
 
-    Ref<UITutorial> tutorialUI;  // optional
+    Ref<UITutorial> tutorialUI;
 
 private:
     Ref<NukeManager> nukeManager;  // a scene without powers has neither
