@@ -5,6 +5,7 @@
 #include "kit/tables/csv_reader.h"
 #include "kit/timers/delay_timer.h"
 #include "kit/timers/time_manager.h"
+#include "kit/timers/waits.h"
 #include "kit/tweeners/tweeners.h"
 #include "platform/application.h"
 #include "platform/camera.h"
@@ -33,6 +34,14 @@ struct KitTest : TestWorld {
         Make(R"({"CSVReader": {}})")->Get<CSVReader>()->ReadNew(name, [&](const auto& read) { table = read; });
         return table;
     }
+};
+
+/// Waits in real time with the delay first and in game time with the action first, as a level-end screen does.
+class TwoClocks : public Component, public Waits<TwoClocks> {
+public:
+    TwoClocks() : Waits(WaitClock::Real, WaitClock::Game) {}
+    using Waits::WaitNextFrameToExecute;
+    using Waits::WaitToExecute;
 };
 
 }  // namespace
@@ -174,6 +183,23 @@ TEST_F(KitTest, AKeyedLoopRunsUntilItsKeyIsStopped) {
     DelayTimer::StopSchedule(host, "tick");
     Wait(3);
     EXPECT_EQ(runs, 3);
+}
+
+TEST_F(KitTest, AWaitFollowsTheClockOfItsOrderAndTheNextFrameComesEvenInAPause) {
+    const Ref<TwoClocks> host = Object::Create("host")->Add<TwoClocks>();
+    std::vector<std::string> calls;
+    Time::SetScale(0);
+    host->WaitToExecute(0.5f, [&] { calls.emplace_back("real"); });
+    host->WaitToExecute([&] { calls.emplace_back("game"); }, 0.5f);
+    host->WaitNextFrameToExecute([&] { calls.emplace_back("next frame"); });
+    EXPECT_TRUE(calls.empty());
+    Step();
+    EXPECT_THAT(calls, ElementsAre("next frame"));
+    Wait(1);
+    EXPECT_THAT(calls, ElementsAre("next frame", "real"));
+    Time::SetScale(1);
+    Wait(1);
+    EXPECT_THAT(calls, ElementsAre("next frame", "real", "game"));
 }
 
 TEST_F(KitTest, TheDayClockMarksTheNewDayAndIgnoresATimeThatDoesNotParse) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/core/singleton.h"
+#include "kit/timers/waits.h"
 #include "platform/scenes.h"
 
 namespace Vostrel {
@@ -12,8 +13,9 @@ namespace TRAMELGameKit {
 class LevelGenerator;
 
 /// The start of a game whose levels are scenes: it loads the save, the map and the second listed scene.
-class Loader : public Singleton<Loader> {
+class Loader : public Singleton<Loader>, public Waits<Loader> {
 public:
+    Loader() : Waits(WaitClock::Real) {}
     void Describe(Fields& f) override;
 
     /// Does nothing for a scene that is loaded.
@@ -33,6 +35,7 @@ public:
     /// Always empty: the loader keeps no level slots.
     Ref<LevelHandler> GetLevel(int /*levelNumber*/) const { return {}; }
     void LoadSave();
+    using Waits::WaitToExecute;
 
     Ref<LevelGenerator> GetLevelGenerator() const { return _levelGenerator; }
 

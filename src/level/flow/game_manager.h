@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/core/singleton.h"
+#include "kit/timers/waits.h"
 
 namespace Vostrel {
 
@@ -11,8 +12,9 @@ class SO_Economy;
 
 /// The wallet. Every change goes into the player's record and shows at once. None saves, and none stops at zero:
 /// a spender tests the balance first.
-class GameManager : public Singleton<GameManager> {
+class GameManager : public Singleton<GameManager>, public Waits<GameManager> {
 public:
+    GameManager() : Waits(WaitClock::Game) {}
     void Describe(Fields& f) override;
     void Expose(Methods& m) override;
 
@@ -34,6 +36,7 @@ public:
     /// Sets the time scale to 0 or to 1, whatever it was.
     void PauseGame(bool value);
     void MoneyCheat();
+    using Waits::WaitToExecute;
 
     Ref<MainCharacter> GetMainCharacter() const { return _mainCharacter; }
 

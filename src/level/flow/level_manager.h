@@ -1,16 +1,18 @@
 #pragma once
 
 #include "kit/core/singleton.h"
+#include "kit/timers/waits.h"
 
 namespace Vostrel {
 
 class SO_Economy;
 
 /// Drives a level from Play to its result: a win, a failure or a retry.
-class LevelManager : public Singleton<LevelManager> {
+class LevelManager : public Singleton<LevelManager>, public Waits<LevelManager> {
 public:
     static constexpr float START_DELAY = 0.3f;  // seconds from the HUD's appearance to the start
 
+    LevelManager() : Waits(WaitClock::Game) {}
     void Describe(Fields& f) override;
 
     /// What drawing is paid with. Change it through `GameManager`, which also shows it.
@@ -35,6 +37,8 @@ public:
 
     /// The first saved level that gets the full home screen and the result screens.
     int MinRealLevel() const { return _minRealLevel; }
+    /// In game time, so a pause holds the start and the clearing of a won street.
+    using Waits::WaitToExecute;
 
     /// The energy is set; the spawner has not started.
     Event<> OnLevelStart;

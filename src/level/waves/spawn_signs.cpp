@@ -70,6 +70,11 @@ void SpawnSignManager::Hide(SpawnSignAnchor anchor) {
     currentEnableSign = nullptr;
 }
 
+RoutineHandle SpawnSignManager::WaitFor(float duration, std::function<void(SpawnSignAnchor)> hide,
+                                        SpawnSignAnchor type) {
+    return Waits::WaitFor(duration, [hide = std::move(hide), type] { hide(type); });
+}
+
 void SpawnSignManager::HideAll() {
     using enum SpawnSignAnchor;
     for (SpawnSignAnchor anchor : {Top, Bot, Right, Left, RightBot, LeftBot, RightTop, LeftTop}) Hide(anchor);

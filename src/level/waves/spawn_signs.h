@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "kit/namespaces.h"
+#include "kit/timers/waits.h"
 #include "platform/tween.h"
 
 namespace platform {
@@ -36,8 +39,10 @@ private:
 };
 
 /// Shows one sign at a time. A second manager destroys its object.
-class SpawnSignManager : public Component {
+class SpawnSignManager : public Component, public Waits<SpawnSignManager> {
 public:
+    SpawnSignManager() : Waits(WaitClock::Game) {}
+
     static Ref<SpawnSignManager> Instance() { return instance; }
 
     void Describe(Fields& f) override;
@@ -47,6 +52,8 @@ public:
     void Hide(SpawnSignAnchor anchor);
     void HideAll();
     Ref<SpawnSignUI> GetFromEnumerator(SpawnSignAnchor anchor) const;
+    /// Calls `hide` with `type` after `duration` seconds of game time.
+    RoutineHandle WaitFor(float duration, std::function<void(SpawnSignAnchor)> hide, SpawnSignAnchor type);
 
 private:
     void Created() override;

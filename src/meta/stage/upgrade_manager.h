@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kit/core/singleton.h"
+#include "kit/timers/waits.h"
 
 namespace platform {
 class VirtualCamera;
@@ -15,8 +16,9 @@ namespace Vostrel {
 class UpgradePlatform;
 
 /// The upgrade stage: a platform for each unit, and the camera that shows them.
-class UpgradeManager : public Singleton<UpgradeManager> {
+class UpgradeManager : public Singleton<UpgradeManager>, public Waits<UpgradeManager> {
 public:
+    UpgradeManager() : Waits(WaitClock::Game) {}
     void Describe(Fields& f) override;
 
     void EnableUpgradeCamera(bool enabled);
@@ -24,6 +26,8 @@ public:
     void StartUpgradeToMapTransition();
     /// Throws for a unit without a platform.
     Ref<UpgradePlatform> GetPlatform(std::string_view name) const;
+    using Waits::WaitNextFrameToExecute;
+    using Waits::WaitToExecute;
 
     static inline Event<> OnLevelToUpgradeTransition;
 

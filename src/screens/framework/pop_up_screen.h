@@ -1,11 +1,12 @@
 #pragma once
 
+#include "kit/timers/waits.h"
 #include "screens/declarations.h"
 
 namespace Vostrel {
 
 /// The base of modal popups. It sits on an object that stays active; the visible content is `popUpRootFolder`.
-class PopUpScreen : public Component {
+class PopUpScreen : public Component, public Waits<PopUpScreen> {
 public:
     void Describe(Fields& f) override;
 
@@ -13,10 +14,13 @@ public:
     void OpenPopup();
     /// A popup that paused the game leaves it paused, unless `forcePauseOff`.
     void ClosePopup(bool forcePauseOff);
+    using Waits::WaitFor;
 
     bool IsDisplayed = false;  // false as soon as it starts to close
 
 protected:
+    PopUpScreen() : Waits(WaitClock::Real) {}
+
     void Created() override;
 
     virtual bool CanBeDisplayed() = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/core/singleton.h"
+#include "kit/timers/waits.h"
 #include "screens/framework/game_screens.h"
 
 namespace TRAMELGameKit {
@@ -17,8 +18,9 @@ struct RewardInfo;
 
 /// Switches screens, routes the level flow between them, shows the wallet on their counters and opens the popups that
 /// they share.
-class UIManager : public Singleton<UIManager> {
+class UIManager : public Singleton<UIManager>, public Waits<UIManager> {
 public:
+    UIManager() : Waits(WaitClock::Game) {}
     void Describe(Fields& f) override;
 
     /// Hides every screen, then shows this one. Popups stay as they are.
@@ -57,6 +59,7 @@ public:
     /// `package` is null for a single item.
     void DisplayCongratulationPopup(const ProductDetail& product, const ProductPackage* package = nullptr);
     void DisplayNoGemPopup(bool redirectToShop);
+    using Waits::WaitToExecute;
 
     const GameScreens& Screens() const { return _screens; }
     Ref<Camera> UICamera() const { return _uiCamera; }

@@ -17,6 +17,7 @@ namespace TRAMELGameKit {
 /// The home screen between levels.
 class Screen_Upgrade : public Screen {
 public:
+    Screen_Upgrade() : Screen(WaitClock::Game) {}
     void Describe(Fields& f) override;
     void Expose(Methods& m) override;
     void Display() override;

@@ -63,4 +63,13 @@ void Screen_HUD::UpdateSWATToken(int) {
 
 void Screen_HUD::UpgradeClick() { Scenes::Load("ZQRA_Upgrades", LoadMode::Additive); }
 
+RoutineHandle Screen_HUD::WaitToExecute(Action function, float delay, Action second) {
+    return WaitToExecute(
+        [function = std::move(function), second = std::move(second)] {
+            if (function) function();
+            if (second) second();
+        },
+        delay);
+}
+
 }  // namespace TRAMELGameKit

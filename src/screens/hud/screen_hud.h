@@ -16,6 +16,9 @@ public:
     void UpdateNukeToken(int count);
     void UpdateSWATToken(int count);
     void UpgradeClick();
+    /// Calls `function`, then `second` when it is set.
+    RoutineHandle WaitToExecute(Action function, float delay, Action second);
+    using Screen::WaitToExecute;
 
     Ref<UITutorial> tutorialUI;
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kit/core/singleton.h"
+#include "kit/timers/waits.h"
 
 namespace platform {
 class VirtualCamera;
@@ -11,8 +12,9 @@ class VirtualCamera;
 namespace TRAMELGameKit {
 
 /// The level map: it loads the scenes of the saved level and its neighbours, and frames the saved one.
-class MapManager : public Singleton<MapManager> {
+class MapManager : public Singleton<MapManager>, public Waits<MapManager> {
 public:
+    MapManager() : Waits(WaitClock::Game) {}
     void Describe(Fields& f) override;
 
     /// False once the player has come back to the map; its badges then wait for the camera.
@@ -21,6 +23,8 @@ public:
     void SwitchToMainVCam();
     /// Unloads the map, and every level but the saved one.
     void DisableMap();
+    using Waits::WaitNextFrameToExecute;
+    using Waits::WaitToExecute;
 
     std::vector<int> mapLevelNumberSpawned;
     std::vector<int> mapSceneLevelsSpawned;  // the scene number of each

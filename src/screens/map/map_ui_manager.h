@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kit/core/singleton.h"
+#include "kit/timers/waits.h"
 #include "screens/declarations.h"
 
 namespace platform {
@@ -15,14 +16,16 @@ class Frontier;
 class StageItem;
 
 /// The map's badges and the strokes between them, on a canvas in the world.
-class MapUIManager : public Singleton<MapUIManager> {
+class MapUIManager : public Singleton<MapUIManager>, public Waits<MapUIManager> {
 public:
+    MapUIManager() : Waits(WaitClock::Game) {}
     void Describe(Fields& f) override;
 
     /// A badge over the slot in each level's scene, shown after `delay` seconds. A level without a slot is logged.
     void SpawnUI(const std::vector<int>& levelNumbers, float delay);
     /// 1 shows them and 0 hides them.
     void FadeMapUI(float target);
+    using Waits::WaitToExecute;
 
     Ref<StageItem> CurrentStage;  // of the saved level
     std::vector<Ref<Object>> stageImgs;

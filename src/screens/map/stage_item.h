@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/timers/waits.h"
 #include "screens/declarations.h"
 
 namespace TRAMELGameKit {
@@ -8,12 +9,14 @@ namespace TRAMELGameKit {
 enum class StageItemState { Default, Active, Inactive };
 
 /// One level's badge on the map.
-class StageItem : public Component {
+class StageItem : public Component, public Waits<StageItem> {
 public:
+    StageItem() : Waits(WaitClock::Game) {}
     void Describe(Fields& f) override;
 
     /// Leaves it at scale 0, for the map to bring in.
     void Init(StageItemState state, int levelNumber, int starCount);
+    using Waits::WaitToExecute;
 
 private:
     struct Face {

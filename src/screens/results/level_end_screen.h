@@ -26,7 +26,7 @@ protected:
         std::string_view result;
     };
 
-    explicit LevelEndScreen(Outcome outcome) : outcome(outcome) {}
+    explicit LevelEndScreen(Outcome outcome) : Screen(WaitClock::Game), outcome(outcome) {}
 
     void Enabled() override;
     void Disabled() override;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "kit/timers/waits.h"
 #include "screens/declarations.h"
 
 namespace Vostrel {
 
 /// The face of a watch-a-video button.
-class RVButton : public Component {
+class RVButton : public Component, public Waits<RVButton> {
 public:
+    RVButton() : Waits(WaitClock::Game) {}
     void Describe(Fields& f) override;
 
     /// Shows the video face.
@@ -15,6 +17,7 @@ public:
     /// Writes the saved ticket count on the ticket face.
     void UpdateTextOnly();
     Ref<UIButton> UIButtonComp() const { return _uiButtonComp; }
+    using Waits::WaitToExecute;
 
     bool IsRV = true;
 
