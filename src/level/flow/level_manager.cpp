@@ -54,7 +54,7 @@ void LevelManager::SetCurrentEnergy(int value) { RunState<Energy>().amount = val
 
 void LevelManager::ScreenUpgrade_NotifyEnd() {
     delayedStart.Stop();
-    delayedStart = After(START_DELAY, [this] { StartNextLevel(); });
+    delayedStart = WaitToExecute([this] { StartNextLevel(); }, START_DELAY);
 }
 
 void LevelManager::StartNextLevel() {
@@ -96,7 +96,7 @@ void LevelManager::NotifyLevelComplete() {
 void LevelManager::ScreenLevelComplete_NotifyEnd() {
     FillEnergyBar();
     CurrentSlot().EnableLevelCamera(true);
-    delayedStop = After(CLEAR_DELAY, [this] { FinishPendingStop(); });
+    delayedStop = WaitToExecute([this] { FinishPendingStop(); }, CLEAR_DELAY);
 }
 
 void LevelManager::FinishPendingStop() {

@@ -59,7 +59,7 @@ void SpawnSignManager::Display(SpawnSignAnchor anchor, float duration) {
     if (currentEnableSign) currentEnableSign->Hide();
     currentEnableSign = GetFromEnumerator(anchor);
     currentEnableSign->Display();
-    autoHide = After(duration, [this, anchor] { Hide(anchor); });
+    autoHide = WaitFor(duration, std::bind_front(&SpawnSignManager::Hide, this), anchor);
 }
 
 void SpawnSignManager::Hide(SpawnSignAnchor anchor) {

@@ -96,7 +96,7 @@ void LevelEndScreen::OnVideoPaid(int multiplier) {
     // Leaving now would drop a claim that is already paid for.
     noThanksDelay.Stop();
     btn_noThanks->Owner().SetActive(false);
-    AfterReal(CLAIM_DELAY, [this, multiplier] { StartRoutine(Claim(multiplier)); });
+    WaitToExecute(CLAIM_DELAY, [this, multiplier] { StartRoutine(Claim(multiplier)); });
 }
 
 void LevelEndScreen::OnRewardedVideoEnded(const VideoReward&, const AdInfo&) {
