@@ -360,6 +360,32 @@ TEST_F(LevelPlay, TheCrowdIsHeardUntilItsLastMemberFalls) {
     EXPECT_FALSE(crowd->IsPlaying());
 }
 
+TEST_F(LevelPlay, TheCrowdFallsSilentWithALossOrARetryAndComesBackAfresh) {
+    OpenAt(2);
+    const auto crowd = Town().CurrentLevel->Owner().GetInChildren<AudioSource>();
+    const auto expectAFreshStart = [&] {
+        Play();
+        Wait(1);
+        EXPECT_TRUE(crowd->IsPlaying());
+        const float rising = crowd->volume;
+        Wait(2.5f);
+        EXPECT_LT(rising, crowd->volume * 0.5f);
+    };
+    const auto expectSilence = [&] {
+        Wait(2.2f);
+        EXPECT_FALSE(crowd->IsPlaying());
+    };
+
+    expectAFreshStart();
+    ASSERT_TRUE(WaitUntil([] { return !Level().IsLevelStarted; }, 120));
+    EXPECT_LT(SavedLevel(), 3);
+    expectSilence();
+    expectAFreshStart();
+    ASSERT_TRUE(player.hand.Press(Scenes::Find<UIRetryButton>()->Owner()));
+    expectSilence();
+    expectAFreshStart();
+}
+
 TEST_F(LevelPlay, TheEndScorePaysTheEnergyOnceWhetherOrNotItIsCutShort) {
     OpenAt(2);
     for (const float seconds : {0.5f, 3.0f}) {

@@ -1,5 +1,7 @@
 #include "level/waves/riot_sound.h"
 
+#include <utility>
+
 #include "level/waves/spawner.h"
 #include "platform/fields.h"
 
@@ -17,17 +19,28 @@ void RiotSound::Describe(Fields& f) {
     f("riotSound", riotSound);
 }
 
-void RiotSound::Enabled() { spawner->onStartSpawn.Add(this, &RiotSound::OnStartSpawn); }
+void RiotSound::Created() {
+    SoundAgent::Created();
+    if (audioSource) fullVolume = audioSource->volume;
+}
+
+void RiotSound::Enabled() {
+    spawner->onStartSpawn.Add(this, &RiotSound::OnStartSpawn);
+    spawner->onStopSpawn.Add(this, &RiotSound::OnRiotStop);
+}
 
 void RiotSound::Disabled() {
-    if (spawner) spawner->onStartSpawn.Remove(this, &RiotSound::OnStartSpawn);
+    if (!spawner) return;
+    spawner->onStartSpawn.Remove(this, &RiotSound::OnStartSpawn);
+    spawner->onStopSpawn.Remove(this, &RiotSound::OnRiotStop);
 }
 
 void RiotSound::OnStartSpawn() {
     if (!isFirstSpawn) return;
     isFirstSpawn = false;
     remainingUnit = spawner->RemainingUnits();
-    Play(riotSound, audioSource->volume, FadeType::FadeIn, FADE_IN_SECONDS, 0, [this] { isReady = true; });
+    StopAllRoutines();  // the last attempt's fade-out would silence this one at its end
+    Play(riotSound, fullVolume, FadeType::FadeIn, FADE_IN_SECONDS, 0, [this] { isReady = true; });
 }
 
 void RiotSound::Frame() {
@@ -38,7 +51,9 @@ void RiotSound::Frame() {
 }
 
 void RiotSound::OnRiotStop() {
+    if (std::exchange(isFirstSpawn, true)) return;  // not heard in this attempt, or fading out already
     isReady = false;
+    StopAllRoutines();  // a fade-in that is not over
     Stop(FadeType::FadeOut, FADE_OUT_SECONDS);
 }
 

@@ -87,6 +87,7 @@ void Spawner::StartSpawning() {
 void Spawner::Stop() {
     pendingWin.Stop();
     EndPlayback();
+    onStopSpawn();
 }
 
 void Spawner::EndPlayback() {

@@ -59,6 +59,8 @@ public:
     int RemainingUnits() const { return remainingUnits; }
 
     Event<> onStartSpawn;
+    /// Raised by `Stop`: the attempt is over, whatever its end.
+    Event<> onStopSpawn;
     Event<> onLevelClear;
 
     Ref<LevelHandler> handler;
