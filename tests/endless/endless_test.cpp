@@ -152,6 +152,12 @@ TEST_F(Endless, ALevelUpIsChargedAndRefusedWhenTheCoinsFallShort) {
 
 TEST_F(Endless, ANewTierOrSkinBetweenWavesKeepsTheSurvivorsAndTheirCards) {
     BarracksManager& barracks = *BarracksManager::Instance();
+    std::vector<Vec3> posts;
+    for (const Ref<Unit>& unit : Police()) posts.push_back(unit->Position());
+    const auto standsAt = [](Vec3 place) {
+        return std::ranges::any_of(Police(),
+                                   [place](Ref<Unit> unit) { return glm::distance(unit->Position(), place) < 0.3f; });
+    };
     const auto expectSurvivors = [&] {
         EXPECT_EQ(Police().size(), 3);
         for (const Ref<Unit>& unit : Police()) {
@@ -171,7 +177,10 @@ TEST_F(Endless, ANewTierOrSkinBetweenWavesKeepsTheSurvivorsAndTheirCards) {
     expectSurvivors();
 
     ClearWave();
-    Police().front()->healthPoint = 7;
+    const Ref<Unit> straggler = Police().front();
+    straggler->healthPoint = straggler->FullHealth() / 4;
+    const Vec3 stray = straggler->Position() + Vec3(2, 0, 1);
+    straggler->Body()->SetPosition(stray);
     Press("ShopButton");
     ASSERT_TRUE(player.ReachHome());
     Press("BarracksButton");
@@ -180,10 +189,14 @@ TEST_F(Endless, ANewTierOrSkinBetweenWavesKeepsTheSurvivorsAndTheirCards) {
     Wait(1);
     ASSERT_TRUE(player.ReachHome());
     expectSurvivors();
-    EXPECT_EQ(std::ranges::count(Police(), 7, &Unit::Health), 1);
+    const auto isHurt = [](Ref<Unit> unit) { return std::abs(unit->Health() / unit->FullHealth() - 0.25) < 1e-9; };
+    EXPECT_EQ(std::ranges::count_if(Police(), isHurt), 1);
+    EXPECT_TRUE(standsAt(stray)) << "where it strayed";
 
     Deal("energy", UnitType::None);
-    ASSERT_TRUE(run.TakeCard() && run.PlayWave());
+    ASSERT_TRUE(run.TakeCard());
+    for (const Vec3& post : posts) EXPECT_TRUE(standsAt(post)) << "back at its post";
+    ASSERT_TRUE(run.PlayWave());
     EXPECT_FALSE(run.IsLost());
 }
 

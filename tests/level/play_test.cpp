@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "battle/catalogue/unit_data_base.h"
 #include "battle/data/unit_tier_data.h"
 #include "battle/units/unit.h"
@@ -18,6 +20,7 @@
 #include "level/waves/spawn_signs.h"
 #include "level/waves/spawner.h"
 #include "meta/plane/bonus_plane.h"
+#include "meta/skins/barracks_manager.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/navigation.h"
@@ -39,6 +42,7 @@ using Units = std::vector<Ref<Unit>>;
 
 Units Enemies() { return Unit::GetUnitsOfType(UnitType::All, UnitOwner::Enemy); }
 Units Allies() { return Unit::GetUnitsOfType(UnitType::All, UnitOwner::Ally); }
+Units Allies(UnitType type) { return Unit::GetUnitsOfType(type, UnitOwner::Ally); }
 LevelManager& Level() { return *LevelManager::Instance(); }
 TownGenerator& Town() { return *TownGenerator::Instance(); }
 Spawner::Spawner& CurrentSpawner() { return *Town().CurrentLevel->GetSpawner(); }
@@ -384,6 +388,53 @@ TEST_F(LevelPlay, TheCrowdFallsSilentWithALossOrARetryAndComesBackAfresh) {
     ASSERT_TRUE(player.hand.Press(Scenes::Find<UIRetryButton>()->Owner()));
     expectSilence();
     expectAFreshStart();
+}
+
+TEST_F(LevelPlay, ANewSkinOrTierInMidLevelDressesThePoliceWhereTheyStand) {
+    using Change = std::function<void(BarracksManager&)>;
+    const std::vector<std::pair<std::string, Change>> changes{
+        {"a pack's skin",
+         [](BarracksManager& barracks) {
+             barracks.UnlockSkin(UnitType::Melee, SkinType::Ninja);
+             barracks.SelectSkin(UnitType::Melee, SkinType::Ninja);
+         }},
+        {"a tier", [](BarracksManager& barracks) { barracks.TierUpSkin(UnitType::Melee); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Restart();
+        PlayCohort(2, {2, 1});
+        SetEnergy(500);
+        player.Draw(RowOf(UnitType::Melee, 3, 0, 3));
+        player.Draw(RowOf(UnitType::Range, 1, 0, 1));
+        Wait(0.5f);
+        const Units police = Allies(UnitType::Melee), trucks = Allies(UnitType::Range);
+        ASSERT_EQ(police.size(), 3u);
+        EXPECT_EQ(police[1]->Health(), police[1]->FullHealth());
+        police[0]->healthPoint = police[0]->FullHealth() / 4;
+        std::vector<Vec3> places;
+        for (const Ref<Unit>& unit : police) places.push_back(unit->Position());
+
+        BarracksManager& barracks = *BarracksManager::Instance();
+        change(barracks);
+        Wait(0.5f);
+        const Units dressed = Allies(UnitType::Melee);
+        ASSERT_EQ(dressed.size(), 3u);
+        for (std::size_t i = 0; i < dressed.size(); ++i) {
+            EXPECT_EQ(dressed[i]->unitTierData, barracks.GetCurrentUnitTierData(UnitType::Melee));
+            EXPECT_LT(glm::distance(dressed[i]->Position(), places[i]), 0.1f);
+        }
+        EXPECT_NEAR(dressed[0]->Health() / dressed[0]->FullHealth(), 0.25, 1e-9);
+        EXPECT_DOUBLE_EQ(dressed[1]->Health(), dressed[1]->FullHealth());
+        EXPECT_EQ(Allies(UnitType::Range), trucks);
+
+        const auto isFighting = [&] {
+            return std::ranges::any_of(Allies(UnitType::Melee), [](Ref<Unit> unit) { return unit->TargetInRange(); });
+        };
+        EXPECT_TRUE(WaitUntil(isFighting, 30));
+        KillEveryEnemy();
+        EXPECT_TRUE(WaitUntil([] { return SavedLevel() == 3; }, 10));
+    }
 }
 
 TEST_F(LevelPlay, TheEndScorePaysTheEnergyOnceWhetherOrNotItIsCutShort) {

@@ -229,6 +229,8 @@ void Unit::ComputeStats() {
     SetHealth(profile.GetLevelHealth(level));
 }
 
+double Unit::FullHealth() const { return Modified(ProgressionProfile()->GetLevelHealth(level), healthMod); }
+
 void Unit::ScaleIn() {
     Cues::Show(settings->spawnParticles, Position() + UP * 0.5f, {}, 3);
     if (clipPlayer) clipPlayer->Play(0);
@@ -266,6 +268,12 @@ void Unit::SoftSpawn() {
     if (agent) agent->stopped = false;
     Switch(fsm, true);
     bodyObject->SetPosition(spawnPos);
+}
+
+void Unit::TakeOver(const Unit& old) {
+    spawnPos = old.spawnPos;
+    const double full = old.FullHealth();
+    if (full > 0) healthPoint = std::min(healthPoint, old.healthPoint * (healthPoint / full));
 }
 
 void Unit::SpawnUI() {

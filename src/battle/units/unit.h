@@ -75,6 +75,9 @@ public:
     void Spawn();
     /// Sends a survivor back to where it was spawned, ready to fight, with the health it has.
     void SoftSpawn();
+    /// For a unit just spawned in place of `old`, which has not despawned yet: it takes over the post that `old` goes
+    /// back to, and the share of its full health that `old` has left.
+    void TakeOver(const Unit& old);
     void SpawnUI();
     void InflictDamage(double damage);
     /// Damage reduction applies here too, so an armoured unit survives it.
@@ -109,6 +112,8 @@ public:
     float SightRange() const { return Modified(sightRange, rangeMod); }
     double AttackDamage() const { return attackDamage; }
     double Health() const { return healthPoint; }
+    /// What its level and bonuses give it, which is what a drawn unit spawns with.
+    double FullHealth() const;
     float Speed() const;
     void SetAttackDamage(double value) { attackDamage = Modified<double>(value, damageMod); }
     void SetHealth(double value) { healthPoint = Modified(value, healthMod); }

@@ -1,15 +1,9 @@
 #include "endless/cards/run_bonuses.h"
 
-#include <algorithm>
-
-#include "battle/catalogue/unit_data_base.h"
-#include "battle/catalogue/unit_factory.h"
 #include "battle/data/unit_helper.h"
 #include "battle/units/unit.h"
 #include "endless/run/endless_managers.h"
-#include "level/pacing/speed_up_end_game.h"
 #include "level/town/level_handler.h"
-#include "meta/skins/barracks_manager.h"
 #include "platform/fields.h"
 #include "platform/tween.h"
 #include "platform/ui_layout.h"
@@ -73,10 +67,6 @@ void EndlessDrawController::Started() {
     DrawController::Started();
     EndlessGameManager::EndlessInstance->onNewRun.Add(this, &EndlessDrawController::ClearBonuses);
     EndlessGameManager::EndlessInstance->onStartWave.Add(this, &EndlessDrawController::HoldBreak);
-    // The catalogue has started before, so its pools are new by the time these are called.
-    BarracksManager& barracks = *BarracksManager::Instance();
-    barracks.OnSkinSelection.Add(this, [this](UnitType type, SkinType) { RedrawSurvivors(type); });
-    barracks.OnSkinTierChange.Add(this, [this](UnitType type, SkinType, int) { RedrawSurvivors(type); });
 }
 
 EndlessDrawController::Bonuses* EndlessDrawController::BonusesOf(UnitType type) {
@@ -96,18 +86,6 @@ void EndlessDrawController::ClearBonuses() {
 void EndlessDrawController::PostSpawn(Ref<Unit> unit) {
     DrawController::PostSpawn(unit);
     for (const Ref<UnitBonus>& bonus : *BonusesOf(unit->GetUnitType())) unit->GrantForThisLife(bonus);
-}
-
-void EndlessDrawController::RedrawSurvivors(UnitType type) {
-    const int level = UnitDataBase::Instance()->GetUnitLevel(type);
-    for (const Ref<Unit>& old : Unit::GetUnitsOfType(type, UnitOwner::Ally)) {
-        old->SoftSpawn();  // to its post, which the new one inherits
-        old->Despawn(false);
-        const Ref<Unit> unit = UnitFactory::Spawn(old->unitName, level, old->Position(), old->Rotation());
-        if (type != UnitType::Barrier) SpeedUpEndGame::Notify_allySpawn(unit);
-        PostSpawn(unit);
-        unit->healthPoint = std::min(unit->Health(), old->Health());  // a change of clothes heals nobody
-    }
 }
 
 Vec3 EndlessDrawController::GetLevelRootPosition() const {

@@ -63,8 +63,6 @@ private:
     /// Null for anything but a single drawable kind.
     Bonuses* BonusesOf(UnitType type);
     void ClearBonuses();
-    /// A new skin or tier ends the old one's pool, with its units. The survivors come back in the new look.
-    void RedrawSurvivors(UnitType type);
 
     Bonuses activeRangeBonus, activeMeleeBonus, activeBarrierBonus;
 };

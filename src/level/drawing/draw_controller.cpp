@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/catalogue/unit_data_base.h"
 #include "battle/catalogue/unit_factory.h"
 #include "battle/data/unit_tier_data.h"
 #include "battle/units/unit.h"
@@ -18,6 +19,7 @@
 #include "level/town/nav_mesh_manager.h"
 #include "level/town/town_generator.h"
 #include "level/waves/spawner.h"
+#include "meta/skins/barracks_manager.h"
 #include "platform/camera.h"
 #include "platform/fields.h"
 #include "platform/log.h"
@@ -69,6 +71,10 @@ void DrawController::Started() {
     input.OnRelease.Add(this, &DrawController::HoldBreak);
     LevelManager::Instance()->OnLevelStart.Add(this, &DrawController::HoldBreak);
     unitSelector = character->unitSelector;
+    // The catalogue has started before, so its pools are new by the time these are called.
+    BarracksManager& barracks = *BarracksManager::Instance();
+    barracks.OnSkinSelection.Add(this, [this](UnitType type, SkinType) { RedrawSurvivors(type); });
+    barracks.OnSkinTierChange.Add(this, [this](UnitType type, SkinType, int) { RedrawSurvivors(type); });
 }
 
 void DrawController::Disabled() {
@@ -187,6 +193,20 @@ bool DrawController::SpawnUnit(const SpawnData& request) {
     beforeLastUnit = std::exchange(lastUnit, unit);
     PostSpawn(unit);
     return true;
+}
+
+void DrawController::RedrawSurvivors(UnitType type) {
+    if (LevelManager::Instance()->IsStopPending()) return;  // the old pool takes the won street's units along
+    const std::string& name = BarracksManager::Instance()->GetCurrentUnitTierData(type)->unitName;
+    const int level = UnitDataBase::Instance()->GetUnitLevel(type);
+    for (const Ref<Unit>& old : Unit::GetUnitsOfType(type, UnitOwner::Ally)) {
+        if (old->unitName != name) continue;  // a called-in soldier, whose pool stays
+        const Ref<Unit> unit = UnitFactory::Spawn(name, level, old->Position(), old->Rotation());
+        unit->TakeOver(*old);
+        old->Despawn(false);  // the old pool takes it along
+        if (type != UnitType::Barrier) SpeedUpEndGame::Notify_allySpawn(unit);
+        PostSpawn(unit);
+    }
 }
 
 bool DrawController::IsBlocked(const SpawnData& request, Quat rotation) const {

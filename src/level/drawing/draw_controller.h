@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "battle/data/unit_type.h"
 #include "kit/namespaces.h"
 
 namespace Vostrel {
@@ -62,6 +63,9 @@ private:
     void SmoothPreviousUnits(Vec3 point);
     void NeedEnergyStopInstant();
     void BreakLine();
+    /// A new skin or tier ends the old one's pool, with its units: those on the street come back in the new look,
+    /// where they stand.
+    void RedrawSurvivors(UnitType type);
     bool CanPay() const;
     bool IsBlocked(const SpawnData& request, Quat rotation) const;
     Vec3 AwayFromDestination(Vec3 point) const;

@@ -39,6 +39,8 @@ public:
     int MinRealLevel() const { return _minRealLevel; }
     /// In game time, so a pause holds the start and the clearing of a won street.
     using Waits::WaitToExecute;
+    /// The units of a won level are still out, and go before the next one starts.
+    bool IsStopPending() const { return stopIsPending; }
 
     /// The energy is set; the spawner has not started.
     Event<> OnLevelStart;
