@@ -70,6 +70,18 @@ eventually "the picture does not follow the window" shows 715 20 00ff00
 click 406 450
 eventually "the button does not respond after resizing" shows 500 300 ff0000
 
+# A second copy on the same data folder says in a window of its own that the game is already running, and ends.
+# xdotool cannot match the message window's name, so it is told by being new.
+xdotool search --onlyvisible --class '' | sort >"$work/windows"
+timeout 60 "$game" 2>"$work/second" &
+second=$!
+new_window() { xdotool search --onlyvisible --class '' | sort | comm -13 "$work/windows" - | grep -m1 . >"$work/box"; }
+eventually "a second copy shows no message" new_window
+xdotool key --window "$(cat "$work/box")" Return
+status=0
+wait $second || status=$?
+[[ $status == 1 ]] && grep -q 'already running' "$work/second" || fail "a second copy does not refuse to play"
+
 kill -TERM $player
 wait $player || fail "SIGTERM does not end the game cleanly"
 ! grep -q '^error: ' "$work/log" || fail "errors were logged"

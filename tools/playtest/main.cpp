@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "engine/storage/folder_lock.h"
 #include "playtest/modes.h"
 
 using namespace playtest;
@@ -65,5 +66,11 @@ int main(int argc, char** argv) {
     tour->add_option("--height", options.height)->check(CLI::Range(160, 4096));
 
     CLI11_PARSE(app, argc, argv);
-    return Run(chosen, options);
+    try {
+        const engine::FolderLock claim(engine::UserDataFolder());
+        return Run(chosen, options);
+    } catch (const engine::AlreadyRunning& failure) {
+        Log::Error("{}", failure.what());
+        return 1;
+    }
 }

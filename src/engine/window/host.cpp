@@ -6,6 +6,7 @@
 #include "engine/audio/devices.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/painter.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/ui/ui_drawing.h"
 #include "engine/window/gl_window.h"
 #include "platform/application.h"
@@ -197,13 +198,27 @@ private:
     bool paused = false;
 };
 
+/// Two copies on one save would each overwrite what the other has saved.
+FolderLock ClaimDataFolder(const std::string& title, const std::filesystem::path& folder) {
+    try {
+        return FolderLock(folder);
+    } catch (const AlreadyRunning&) {
+        // Without a display this fails at once, and the error line is all that the player sees.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), (title + " is already running.").c_str(),
+                                 nullptr);
+        throw;
+    }
+}
+
 }  // namespace
 
 void PlayInWindow(const std::string& title, WorldSettings settings, const std::string& firstScene) {
     for (const std::filesystem::path& folder : settings.assetFolders) {
         if (!is_directory(folder)) throw std::runtime_error("the asset folder " + folder.string() + " is missing");
     }
-    // Declared first, so that the context outlives everything that the world has drawn with.
+    // Taken before anything is written to the data folder, and let go after the world has saved for the last time.
+    const FolderLock claim = ClaimDataFolder(title, settings.dataFolder);
+    // Declared before the world, so that the context outlives everything that the world has drawn with.
     std::optional<GlWindow> window;
     World world(std::move(settings));
     if (!Scenes::Exists(firstScene)) throw std::runtime_error("the assets have no scene " + firstScene);
