@@ -10,6 +10,10 @@ namespace platform {
 
 class Fields;
 
+/// Whether a record or a preference could not be written at some point of this run. Whatever a failed write left out
+/// goes with the next write that works.
+bool HasFailedToWrite();
+
 /// Small settings in preferences.json, written at every change. A value of the other kind counts as absent.
 namespace Preferences {
 

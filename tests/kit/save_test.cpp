@@ -130,6 +130,26 @@ TEST_F(SaveTest, AFullDiskIsReportedAndLeavesTheEarlierSaveWhole) {
     EXPECT_EQ(Reload().Level(), 3) << "a recovery must last without room to write";
 }
 
+TEST_F(SaveTest, WhatAFolderThatTookNoWritesMissedGoesWithTheNextWriteThatWorks) {
+    SaveLevel(2);
+    std::filesystem::remove_all(dataFolder);
+    std::ofstream(dataFolder) << "in the way";
+    Preferences::SetInt("SignDay", 4);
+    for (const int level : {3, 4}) {
+        SaveManager::currentSave().SetLevel(level);
+        EXPECT_FALSE(SaveManager::SaveGame());
+    }
+    EXPECT_TRUE(HasFailedToWrite());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json"), HasSubstr("DefaultGameSave.json")))
+        << "one line for each file, not for each write";
+
+    std::filesystem::remove(dataFolder);
+    SaveLevel(5);
+    EXPECT_EQ(Reload().Level(), 5);
+    EXPECT_EQ(Preferences::GetInt("SignDay"), 4);
+    EXPECT_FALSE(HasFailedToWrite());
+}
+
 TEST_F(SaveTest, AKillWhileSavingLeavesAWholeSave) {
     SaveManager::currentSave().SetCoins(1);
     SaveLevel(1);

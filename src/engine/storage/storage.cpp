@@ -1,5 +1,7 @@
 #include "platform/storage.h"
 
+#include <algorithm>
+
 #include "engine/storage/stored_file.h"
 #include "engine/world.h"
 #include "platform/application.h"
@@ -11,9 +13,19 @@ using engine::StoredFile;
 
 namespace {
 
+using StoredFiles = std::map<std::string, StoredFile>;
+
 StoredFile& FileNamed(std::string_view file) {
     const std::string name = std::string(file) + ".json";
-    return RunState<std::map<std::string, StoredFile>>().try_emplace(name, name).first->second;
+    return RunState<StoredFiles>().try_emplace(name, name).first->second;
+}
+
+/// A write that works shows that the folder takes writes again, so what the others could not write is written too.
+bool Written(bool written) {
+    if (written) {
+        for (auto& entry : RunState<StoredFiles>()) entry.second.CatchUp();
+    }
+    return written;
 }
 
 void CheckPreferences(const Source& source) {
@@ -38,6 +50,10 @@ const Value* FindPreference(std::string_view key, Value::Kind kind) {
 
 std::string DataFolder() { return engine::Settings().dataFolder; }
 
+bool HasFailedToWrite() {
+    return std::ranges::any_of(RunState<StoredFiles>(), [](auto& entry) { return entry.second.HasFailed(); });
+}
+
 bool Preferences::Has(std::string_view key) { return PreferencesFile().Content().Find(key); }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
@@ -50,10 +66,10 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return value ? value->text : std::string(fallback);
 }
 
-void Preferences::SetInt(std::string_view key, int value) { PreferencesFile().Store(key, Write(value)); }
+void Preferences::SetInt(std::string_view key, int value) { Written(PreferencesFile().Store(key, Write(value))); }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
-    PreferencesFile().Store(key, Value::OfText(value));
+    Written(PreferencesFile().Store(key, Value::OfText(value)));
 }
 
 bool SaveStore::Load(std::string_view file, std::string_view key, const Describer& describe) {
@@ -75,7 +91,7 @@ bool SaveStore::Save(std::string_view file, std::string_view key, const Describe
     describe(fields);
     StoredFile& stored = FileNamed(file);
     if (!stored.IsLoaded()) stored.Load([](const Source&) {});
-    return stored.Store(key, std::move(record));
+    return Written(stored.Store(key, std::move(record)));
 }
 
 void SaveStore::DeleteFile(std::string_view fileName) {

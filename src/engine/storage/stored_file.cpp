@@ -1,6 +1,7 @@
 #include "engine/storage/stored_file.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/json.h"
 #include "engine/storage/files.h"
@@ -103,16 +104,22 @@ bool StoredFile::Store(std::string_view key, Value value) {
     return Write();
 }
 
+bool StoredFile::CatchUp() { return !failure || Write(); }
+
+/// A folder that cannot be written fails every write in the same way, and one line says so.
 bool StoredFile::Write() {
     const std::string bytes = WriteJson(content);
     try {
         if (immovable) SetAside();
         if (immovable) throw std::system_error(immovable);
         if (ReadWholeFile(path) != bytes) ReplaceFile(path, bytes);
-    } catch (const std::system_error& failure) {
-        Log::Error("could not write {}: {}", path.string(), failure.code().message());
+    } catch (const std::system_error& thrown) {
+        hasFailed = true;
+        const std::error_code earlier = std::exchange(failure, thrown.code());
+        if (failure != earlier) Log::Error("could not write {}: {}", path.string(), failure.message());
         return false;
     }
+    if (std::exchange(failure, {})) Log::Info("{} is written again", path.string());
     KeepCopy(spare, bytes);
     return true;
 }

@@ -19,10 +19,15 @@ public:
 
     /// Whether there was a good record. A damaged file is set aside, with an error line, and the spare one is read.
     bool Load(const Reader& read);
-    /// Writes the whole record with one key changed. False, with an error line, when that fails.
+    /// Writes the whole record with one key changed. False when that fails, with an error line unless the last write
+    /// failed in the same way.
     bool Store(std::string_view key, platform::Value value);
+    /// Writes what the last write failed to. False when that fails again.
+    bool CatchUp();
 
     bool IsLoaded() const { return loaded; }
+    /// Whether any write of this run has failed.
+    bool HasFailed() const { return hasFailed; }
     const platform::Value& Content() const { return content; }
 
 private:
@@ -37,6 +42,8 @@ private:
     std::filesystem::path path, spare;
     platform::Value content;
     bool loaded = false;
+    bool hasFailed = false;
+    std::error_code failure;    // of the last write
     std::error_code immovable;  // why a damaged file is still at `path`, where nothing may be written until it is moved
 };
 
