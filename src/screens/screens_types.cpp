@@ -35,6 +35,7 @@
 #include "screens/widgets/popup_description.h"
 #include "screens/widgets/popup_info.h"
 #include "screens/widgets/rotate_pad.h"
+#include "screens/widgets/save_notice.h"
 #include "screens/widgets/toggle_button.h"
 #include "screens/widgets/ui_bonus_list.h"
 #include "screens/widgets/ui_int_slider.h"
@@ -50,7 +51,7 @@ void RegisterScreensTypes(platform::Types& types) {
     types.AddAs<SpawnSignUI>("SpawnSignArrow");  // the spawner's signs have the class's name
     types.Add<Screen_LevelCompleted, Screen_LevelCompleted_Stars, Screen_LevelFailed, SpinWheel, RVButton>();
     types.Add<PopupInfo, PopupDescription, ToggleButton, NoAdsButton, StarterPackButton, UIBonus, UIBonusList,
-              UILevelSlider, UILevelSliderStep, UIIntSlider, UIIntSliderStep, RotatePad>();
+              UILevelSlider, UILevelSliderStep, UIIntSlider, UIIntSliderStep, RotatePad, SaveNotice>();
     types.Add<UIGem, UIJumpEffect, PriceTextMultiplier, UILevelUpProxy, BumpSometimes, CursorSettings>();
     types.Add<LoadingScreen, LoadingText, RatingManager, RatingPopup>();
     types.Add<FloatingText, FloatingTextManager, ParticleMagnet, ThunderLight, UIImageFillTweener>();

@@ -2,7 +2,9 @@
 
 #include "engine/storage/files.h"
 #include "kit/save/save_manager.h"
+#include "platform/ui.h"
 #include "playtest/tour/tour.h"
+#include "screens/loading/loading_screen.h"
 #include "support/test_world.h"
 
 using namespace Vostrel;
@@ -71,13 +73,25 @@ TEST_P(BadSave, TheShopTheBarracksAndALevelStillWork) {
 
 INSTANTIATE_TEST_SUITE_P(, BadSave, ValuesIn(CASES));
 
-TEST_F(BadSave, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOn) {
+TEST_F(BadSave, AFolderThatCannotBeWrittenIsShownOnceAndPlayGoesOn) {
     // Permissions would not stop root, but a file in the folder's place stops everyone.
     std::filesystem::remove_all(dataFolder);
     std::ofstream(dataFolder) << "in the way";
-    ASSERT_TRUE(tour.player.Launch());
-    for (const int level : {1, 2}) EXPECT_EQ(tour.player.PlayAttempt().value().level, level);
-    EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("could not write"))));
+    LoadScene("Boot");
+    platform::Ref<Object> notice;
+    ASSERT_TRUE(WaitUntil([&] { return bool(notice = playtest::Tour::Find("SaveNotice/Toast")); }, 1));
+    EXPECT_TRUE(LoadingScreen::Instance()->Owner().Find("Screen")->IsActiveInScene())
+        << "a new player's first save fails under the loading overlay";
+    EXPECT_THAT(notice->Find("Folder")->Get<Label>()->text,
+                AllOf(StartsWith("Cannot write to "), HasSubstr(dataFolder.filename().string())));
+
+    for (const int level : {1, 2}) {
+        EXPECT_EQ(tour.player.PlayAttempt().value().level, level);
+        EXPECT_FALSE(notice->IsActiveInScene()) << "once a run, not at every save";
+    }
+    EXPECT_THAT(TakeErrors(),
+                UnorderedElementsAre(AllOf(HasSubstr("could not write"), HasSubstr("DefaultGameSave.json")),
+                                     AllOf(HasSubstr("could not write"), HasSubstr("preferences.json"))));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "screens/loading/loading_screen.h"
 #include "screens/widgets/popup_info.h"
 #include "screens/widgets/rotate_pad.h"
+#include "screens/widgets/save_notice.h"
 #include "screens/widgets/ui_int_slider.h"
 #include "support/test_world.h"
 
@@ -71,6 +72,21 @@ TEST_F(Widgets, AToastShowsOneMessageAndGoes) {
     EXPECT_TRUE(toast->Find("NotEnoughGems")->IsActiveInScene());
     Wait(1);
     EXPECT_FALSE(toast->IsActive());
+}
+
+TEST(SaveNotice, AFolderIsNamedShortlyButRecognisably) {
+    for (const auto& [folder, home, shown] : {
+             std::tuple{"/home/ann/.local/share/ombrevale", "/home/ann", "~/.local/share/ombrevale"},
+             {"/home/ann/.local/share/ombrevale", "/home/ann/", "~/.local/share/ombrevale"},
+             {"/home/annie/ombrevale", "/home/ann", "/home/annie/ombrevale"},
+             {"/media/ann/a-rather-long-disk-name/saves/for/games/ombrevale", "", ".../saves/for/games/ombrevale"},
+             {"/home/ann/Saved Games/a-rather-long-folder-name-for-games/ombrevale", "/home/ann",
+              ".../a-rather-long-folder-name-for-games/ombrevale"},
+             {"/a-single-folder-name-that-is-much-longer-than-a-line/ombrevale", "/",
+              "/a-single-folder-name-that-is-much-longer-than-a-line/ombrevale"},
+         }) {
+        EXPECT_EQ(ShortFolderName(folder, home), shown) << folder;
+    }
 }
 
 TEST_F(Widgets, ADragPadSpinsOnAndSurvivesAPause) {
