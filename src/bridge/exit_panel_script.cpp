@@ -19,11 +19,13 @@ void ExitPanelScript::Started() {
 void ExitPanelScript::Enabled() {
     OVRAManager::instance()->OnHideZk();
     OVRAManager::instance()->OnShowMSG();
+    timescaleRecord = Time::Scale();
     Time::SetScale(0);
 }
 
 void ExitPanelScript::Disabled() {
-    Time::SetScale(1);
+    // The clock may have been set meanwhile, by a popup that closed behind the panel, and then that choice stands.
+    if (Time::Scale() == 0) Time::SetScale(timescaleRecord);
     OVRAManager::instance()->OnHideMSG();
 }
 

@@ -21,6 +21,7 @@ private:
 
     Ref<Button> m_sureBtn;
     Ref<Button> m_cancelBtn;
+    float timescaleRecord = 1;  // of the game behind the panel, which may already stand still for a popup
 };
 
 }  // namespace Vostrel

@@ -170,12 +170,20 @@ TEST_F(Bridge, APlayerIsNewUntilTheServersTimeOrAMinute) {
     EXPECT_THAT(analytics.TakeCalls(), ElementsAre("start", "Exception")) << "the notice is an error line";
 }
 
-TEST_F(Bridge, TheBackKeyAsksBeforeQuitting) {
+TEST_F(Bridge, TheBackKeyAsksBeforeQuittingAndStayingKeepsThePace) {
     LoadScene("TapGames");
-    PressBack();
-    EXPECT_EQ(Time::Scale(), 0);
-    ASSERT_TRUE(hand.Press(Part("Overlay/ExitPanel/bg/cancel")));
-    EXPECT_EQ(Time::Scale(), 1);
+    struct Pace {
+        float before, meanwhile, after;
+    };
+    // Play, a pausing popup, a lesson's slow motion, and a popup that closes behind the panel.
+    for (const auto [before, meanwhile, after] : {Pace{1, 0, 1}, {0, 0, 0}, {0.25f, 0, 0.25f}, {0, 1, 1}}) {
+        Time::SetScale(before);
+        PressBack();
+        EXPECT_EQ(Time::Scale(), 0);
+        Time::SetScale(meanwhile);
+        ASSERT_TRUE(hand.Press(Part("Overlay/ExitPanel/bg/cancel")));
+        EXPECT_EQ(Time::Scale(), after) << before << " then " << meanwhile;
+    }
     PressBack();
     ASSERT_TRUE(hand.Press(Part("Overlay/ExitPanel/bg/sure")));
     EXPECT_THAT(kit.TakeCalls(), Contains("quit").Times(1));

@@ -315,7 +315,13 @@ TEST_F(Powers, WithoutGemsTheOfferLeadsToTheShopAndBackAndItEndsWithTheAttempt) 
     EXPECT_EQ(Save().Gems(), 4);
 
     tour.Press("NukeButton");
+    const Ref<Unit> marcher = Enemies().at(0);
+    const Vec3 place = marcher->Position();
     CancelTheExitPanel();
+    Wait(3);
+    EXPECT_EQ(Time::Scale(), 0) << "the popup still holds the game";
+    EXPECT_EQ(glm::distance(marcher->Position(), place), 0) << "the crowd marches on";
+    Time::SetScale(1);  // as anything that ends the popup's pause would
     tour.WaitFor("Defeat", 120);
     Wait(1);
     EXPECT_FALSE(Tour::Find("NukePopup/Popup"));
