@@ -303,6 +303,17 @@ TEST_F(Powers, BothAreBoughtAndFiredOnceALevel) {
     EXPECT_EQ(Save().SpecialTokens(), 0);
 }
 
+TEST_F(Powers, ANukeFromTheHudLeavesAPauseThatBeganInItsFallAlone) {
+    tour.StartAt(12, [](GameData& save) { save.SetNukeTokens(1); });
+    ASSERT_TRUE(player.PlayUntil([] { return Enemies().size() > 3; }, 30));
+    tour.Press("NukeButton");
+    EXPECT_EQ(Time::Scale(), 1);
+    UIManager::Instance()->ShowPopUpReward({10, RewardType::Energy, "Gift"});  // as a tap on a bonus plane does
+    EXPECT_TRUE(WaitUntil([] { return Enemies().empty(); }, 3));
+    Wait(1);
+    EXPECT_EQ(Time::Scale(), 0) << "the offer still holds the game";
+}
+
 TEST_F(Powers, WithoutGemsTheOfferLeadsToTheShopAndBackAndItEndsWithTheAttempt) {
     tour.StartAt(7, [](GameData& save) { save.SetGems(4); });
     ASSERT_TRUE(player.PlayUntil(IsLevelRunning, 30));

@@ -57,7 +57,8 @@ void NukeManager::AddTokens(int count) { GameManager::Instance()->AddNukeTokens(
 bool& NukeManager::IsExplained() const { return SaveManager::currentSave().haveDoneNukeTutorial; }
 
 void NukeManager::Strike(Vec3 slotPosition) {
-    Instantiate(nukePrefab)->Get<Nuke>()->StartNuke(slotPosition + nukeOffset, this);
+    // Fired from the HUD, the bomb must not end a pause that a popup or the shop began while it fell.
+    Instantiate(nukePrefab)->Get<Nuke>()->StartNuke(slotPosition + nukeOffset, this, IsPopupOpen());
 }
 
 void NukeManager::Notify_NukeEnd() { Time::SetScale(1); }
@@ -95,11 +96,11 @@ void Nuke::Describe(Fields& f) {
     f("trail", trail);
 }
 
-void Nuke::StartNuke(Vec3 offset, Ref<NukeManager> manager) {
+void Nuke::StartNuke(Vec3 offset, Ref<NukeManager> manager, bool endsPause) {
     SoundGroups::Play("Nuke");
     Owner().SetPosition({offset.x, nukeSpawnAltitude, offset.z});
     isFalling = true;
-    onComplete.Add(manager.Pointer(), &NukeManager::Notify_NukeEnd);
+    if (endsPause) onComplete.Add(manager.Pointer(), &NukeManager::Notify_NukeEnd);
 }
 
 void Nuke::Frame() {

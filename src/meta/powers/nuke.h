@@ -46,8 +46,9 @@ class Nuke : public Component {
 public:
     void Describe(Fields& f) override;
 
-    /// Starts to fall, high above that point.
-    void StartNuke(Vec3 offset, Ref<NukeManager> manager);
+    /// Starts to fall, high above that point. With `endsPause` it gives the clock back when it explodes: it was fired
+    /// from the popup, which left the game paused.
+    void StartNuke(Vec3 offset, Ref<NukeManager> manager, bool endsPause);
     bool DetectGround() const;
     void Fall();
     void Explode();
