@@ -314,6 +314,20 @@ TEST_F(Powers, ANukeFromTheHudLeavesAPauseThatBeganInItsFallAlone) {
     EXPECT_EQ(Time::Scale(), 0) << "the offer still holds the game";
 }
 
+TEST_F(Powers, TwoOffersOpenedWithTwoFingersHoldTheGameUntilBothClose) {
+    tour.StartAt(12);
+    ASSERT_TRUE(player.PlayUntil(IsLevelRunning, 30));
+    const Vec2 nukeButton = *Hand::PointOn(Tour::Find("NukeButton"));
+    engine::InputFeed::Press(nukeButton, 1);
+    tour.Press("SwatButton");
+    engine::InputFeed::Release(nukeButton, 1);
+    tour.Press("SwatPopup/Popup/Offer/Close");
+    Wait(1);
+    EXPECT_EQ(Time::Scale(), 0) << "the nuke's offer is still up";
+    tour.Press("NukePopup/Popup/Offer/Close");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(Powers, WithoutGemsTheOfferLeadsToTheShopAndBackAndItEndsWithTheAttempt) {
     tour.StartAt(7, [](GameData& save) { save.SetGems(4); });
     ASSERT_TRUE(player.PlayUntil(IsLevelRunning, 30));

@@ -2,6 +2,7 @@
 
 #include "level/flow/game_manager.h"
 #include "platform/fields.h"
+#include "platform/scenes.h"
 #include "platform/ui.h"
 #include "screens/framework/ui_manager.h"
 
@@ -13,6 +14,13 @@ void PopUpScreen::Describe(Fields& f) {
     f("introOutroAnimator", introOutroAnimator);
     f("onDisplay", onDisplay);
     f("onHide", onHide);
+}
+
+Ref<PopUpScreen> PopUpScreen::Pausing() {
+    for (const Ref<PopUpScreen>& popup : Scenes::FindAll<PopUpScreen>()) {
+        if (popup->IsDisplayed && popup->popupPauseGame) return popup;
+    }
+    return nullptr;
 }
 
 void PopUpScreen::Created() { popUpRootFolder->SetActive(false); }
@@ -37,7 +45,7 @@ void PopUpScreen::ClosePopup(bool forcePauseOff) {
     introOutroAnimator->PlayOutro([root = popUpRootFolder] { root->SetActive(false); });
     IsDisplayed = false;
     UIManager::Instance()->HideOverlayElements(true);
-    if (forcePauseOff && popupPauseGame) GameManager::Instance()->PauseGame(false);
+    if (forcePauseOff && popupPauseGame && !Pausing()) GameManager::Instance()->PauseGame(false);
 }
 
 }  // namespace Vostrel

@@ -12,9 +12,12 @@ public:
 
     /// Does nothing when it is open or cannot be displayed.
     void OpenPopup();
-    /// A popup that paused the game leaves it paused, unless `forcePauseOff`.
+    /// A popup that paused the game leaves it paused, unless `forcePauseOff` and no other popup holds the pause.
     void ClosePopup(bool forcePauseOff);
     using Waits::WaitFor;
+
+    /// A displayed popup that paused the game; none when there is none. Two fingers can open two at once.
+    static Ref<PopUpScreen> Pausing();
 
     bool IsDisplayed = false;  // false as soon as it starts to close
 
