@@ -9,6 +9,7 @@
 #include "kit/save/save_manager.h"
 #include "kit/ui/ui_button.h"
 #include "level/flow/level_manager.h"
+#include "meta/shop/screen_shop.h"
 #include "meta/supply/clickable.h"
 #include "platform/application.h"
 #include "platform/camera.h"
@@ -18,6 +19,9 @@
 #include "platform/time.h"
 #include "playtest/habits.h"
 #include "playtest/tour/tour.h"
+#include "screens/framework/game_screens.h"
+#include "screens/framework/pop_up_screen.h"
+#include "screens/framework/ui_manager.h"
 
 namespace playtest {
 namespace {
@@ -53,17 +57,30 @@ bool AreBalancesSound() {
     return sound;
 }
 
-/// The clock stands still, or is off its pace on the home screen, and no popup is there to put it right.
+/// A popup that pauses the game, or the shop; none when nothing holds the game.
+Ref<Object> Holder() {
+    const Ref<UIManager> ui = UIManager::Instance();
+    const Ref<Screen_Shop> shop = ui ? ui->Screens().shopScreen : nullptr;
+    if (shop && shop->Owner().IsActiveInScene()) return shop->Owner();
+    const Ref<PopUpScreen> popup = PopUpScreen::Pausing();
+    return popup ? Ref<Object>(popup->Owner()) : nullptr;
+}
+
+/// The clock runs behind something that holds the game; or it stands still, or is off its pace on the home screen, and
+/// no popup is there to put it right.
 bool IsClockAstray() {
+    if (Time::Scale() != 0 && Holder()) return true;
     if (Time::Scale() == 1) return false;
     return Hand::CanPress(Tour::Find("Play")) || (Time::Scale() == 0 && Hand::CanPress(Tour::Find("HUD/Top/Retry")));
 }
 
 /// Chance would soon mend a stray clock, by a visit to the shop for instance, so it is looked for after every move.
 bool IsClockSound(Session& session) {
-    const bool sound = session.WaitUntil([] { return !IsClockAstray(); }, 3);
-    if (!sound) Log::Error("the time scale stays at {} for no reason that can be seen", Time::Scale());
-    return sound;
+    if (session.WaitUntil([] { return !IsClockAstray(); }, 3)) return true;
+    const Ref<Object> holder = Holder();
+    Log::Error("the time scale stays at {} {}", Time::Scale(),
+               holder ? fmt::format("behind {}", holder->Path()) : "for no reason that can be seen");
+    return false;
 }
 
 /// Does whatever a finger, the back key and an unreliable device can do, except quit.
@@ -189,9 +206,13 @@ void Monkey::PressTwoAtOnce() {
 }
 
 void Monkey::TapInWorld() {
+    const auto seenAt = [](Ref<Collider> target) { return Camera::Main()->WorldToScreen(target->Owner().Position()); };
     std::vector<Ref<Collider>> targets = Scenes::FindAll<Collider>();
-    std::erase_if(targets, [](Ref<Collider> target) { return !target->Owner().GetInParents<I_Clickable>(); });
-    if (!targets.empty()) Tap(Camera::Main()->WorldToScreen(dice.Pick(targets)->Owner().Position()));
+    std::erase_if(targets, [&seenAt](Ref<Collider> target) {  // a finger reaches only what is on the screen
+        return !target->Owner().GetInParents<I_Clickable>() ||
+               !Area{Vec2(0), Viewport::Size()}.Contains(seenAt(target));
+    });
+    if (!targets.empty()) Tap(seenAt(dice.Pick(targets)));
 }
 
 void Monkey::Stroke() {
