@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "kit/save/save_manager.h"
 #include "playtest/modes.h"
 #include "playtest/tour/tour.h"
@@ -34,6 +36,15 @@ TEST_F(Campaign, LateLevelsStartAndPayFiniteRewards) {
         EXPECT_GT(SaveManager::currentSave().Coins(), 1e8) << level;
         EXPECT_TRUE(std::isfinite(SaveManager::currentSave().Coins())) << level;
     }
+}
+
+TEST_F(Campaign, CoinsWithoutEndDoNotKeepTheGoodPlayerAtHome) {
+    RestartAt(300, 1);
+    SaveManager::LoadGame().SetCoins(std::numeric_limits<float>::max());  // as rewards stand from level 200 on
+    SaveManager::SaveGame();
+    Restart();
+    const Outcome outcome = PlayCampaign(*this, {.toLevel = 301, .maxAttempts = 1});
+    EXPECT_FALSE(outcome.stuck);
 }
 
 TEST_F(Campaign, AnIdlePlayerLosesAndCanTryAgain) {

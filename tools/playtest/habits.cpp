@@ -22,6 +22,10 @@ namespace {
 constexpr std::array<std::string_view, 8> WAYS_ON{"Collect", "Continue", "NoThanks", "Later",
                                                   "Equip",   "Ok",       "Close",    "Back"};
 
+/// Far more than a visit home buys in the campaign. Once rewards stand at the float limit every upgrade is affordable
+/// for ever, and the rest waits for the next visit.
+constexpr int MOST_UPGRADES_A_VISIT = 100;
+
 Ref<Screen_Upgrade> Home() { return UIManager::Instance()->Screens().upgradeScreen; }
 
 /// Traces the stroke, and once more beside it when that was not enough. Says whether the overlay was content.
@@ -77,11 +81,14 @@ bool Defend(Player& player) {
 }
 
 bool BuyUpgrade(Player& player) {
-    if (!IsAtHome()) return false;
+    if (!IsAtHome() || player.upgradesThisVisit >= MOST_UPGRADES_A_VISIT) return false;
     std::vector<Ref<UIUpgradeButton>> cards = Home()->Owner().GetAllInChildren<UIUpgradeButton>();
     std::ranges::stable_sort(
         cards, {}, [](Ref<UIUpgradeButton> card) { return UnitDataBase::Instance()->GetLevelUpPrice(card->unitType); });
-    return std::ranges::any_of(cards, [&](auto card) { return player.hand.Press(card->upgradeButton->Owner()); });
+    const bool bought =
+        std::ranges::any_of(cards, [&](auto card) { return player.hand.Press(card->upgradeButton->Owner()); });
+    if (bought) ++player.upgradesThisVisit;
+    return bought;
 }
 
 bool PressPlay(Player& player) {

@@ -16,7 +16,7 @@ bool MoveOn(Player& player);
 /// Does what a tutorial's overlay shows, and nothing else while one is up.
 bool FollowLesson(Player& player);
 bool Defend(Player& player);
-/// The cheapest that the coins cover.
+/// The cheapest that the coins cover, up to a bound on each visit home.
 bool BuyUpgrade(Player& player);
 bool PressPlay(Player& player);
 

@@ -62,7 +62,8 @@ public:
     const Style style;
     Hand hand;
     Album album;
-    int setbacks = 0;  // attempts lost in a row
+    int setbacks = 0;           // attempts lost in a row
+    int upgradesThisVisit = 0;  // bought on the home screen since a level last ran
     /// In order of urgency; see habits.h.
     std::vector<Habit> habits;
 
