@@ -10,6 +10,7 @@
 #include "kit/save/save_manager.h"
 #include "level/pacing/speed_up_end_game.h"
 #include "level/town/level_handler.h"
+#include "meta/offers/gift.h"
 #include "meta/skins/barracks_manager.h"
 #include "platform/random.h"
 #include "platform/time.h"
@@ -225,6 +226,15 @@ TEST_F(Endless, ABoobyTrapCardArmsTheStandingBarriers) {
     const double health = victim->Health();
     barrier->Kill();
     EXPECT_LT(victim->Health(), health);
+}
+
+TEST_F(Endless, TheGiftTicketIsCollectedBetweenWaves) {
+    ClearWave();
+    Scenes::Find<SCR_EndlessMidWave>()->Owner().Parent()->GetInChildren<PopupGift>(Search::All)->DisplayPopup();
+    Wait(1);
+    Press("GiftOffer/Panel/Buttons/Collect");
+    EXPECT_EQ(Save().Tickets(), 1);
+    EXPECT_FALSE(Tour::Find("GiftOffer"));
 }
 
 class Leaderboard : public TestWorld {

@@ -49,8 +49,8 @@ void PopupGift::HidePopup() {
     UIManager::Instance()->NotifyDisplayPopup(false);
     IsDisplayed = false;
     Owner().SetActive(false);
-    const auto result = UIManager::Instance()->Screens().levelCompletedScreen;
-    if (result->IsDisplayed) result->UpdateRVbutton();
+    const auto result = UIManager::Instance()->Screens().levelCompletedScreen;  // the endless mode has none
+    if (result && result->IsDisplayed) result->UpdateRVbutton();
 }
 
 void PopupGift::BtnGetIt_OnClick() {
