@@ -32,9 +32,9 @@ public:
     }
 
     /// Across the street, centred on `middle`.
-    static Units Row(std::string_view name, int count, float z, float gap, float middle = 0) {
+    static Units Row(std::string_view name, int count, float z, float gap, float middle = 0, int level = 1) {
         Units row;
-        for (int i = 0; i < count; ++i) row.push_back(Put(name, middle + gap * (i - (count - 1) / 2.0f), z));
+        for (int i = 0; i < count; ++i) row.push_back(Put(name, middle + gap * (i - (count - 1) / 2.0f), z, level));
         return row;
     }
 

@@ -35,7 +35,7 @@ public:
     static void Crowd(std::string_view name, int rows, float z = 14) {
         for (int row = 0; row < rows; ++row) Row(name, 6, z + static_cast<float>(row), 1.1f);
     }
-    static Units ClosedWall(float z) { return Row(BARRIER, 8, z, 1.2f); }
+    static Units ClosedWall(float z, int level = 1) { return Row(BARRIER, 8, z, 1.2f, 0, level); }
 };
 
 TEST_F(Fight, PoliceBeatAnEqualCrowdAndLoseToAFarStrongerOne) {
@@ -74,6 +74,13 @@ TEST_F(Fight, ALoneEnemyGetsThroughWallAfterWallAtQuadrupleSpeed) {
     for (const float z : {9.0f, 6.0f, 5.0f}) ClosedWall(z);
     Put(PROTESTER, 3, 20);
     EXPECT_EQ(PlayOut(), 1);
+}
+
+TEST_F(Fight, AWallFarAboveItsAttackersLevelStillFalls) {
+    Time::SetScale(4);
+    ClosedWall(5, 140);
+    Crowd(PROTESTER, 2);
+    EXPECT_EQ(PlayOut(), 12);
 }
 
 TEST_F(Fight, NobodyStallsWhereASlantedWallMeetsAnObstacle) {

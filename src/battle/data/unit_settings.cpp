@@ -28,6 +28,7 @@ void UnitSettings::Describe(Fields& f) {
     f("disapearParticles", disapearParticles);
     f("overrideRadiusSetting", overrideRadiusSetting);
     f("radius", radius).Above(0);
+    f("maxBlows", maxBlows).AtLeast(0);
 }
 
 }  // namespace Vostrel

@@ -35,6 +35,9 @@ public:
 
     bool overrideRadiusSetting = false;  // `radius` replaces that of the agent and the capsule
     float radius = 0.25f;
+
+    /// However far its level outruns that of those who hit it, this many blows bring it down; 0 for no such bound.
+    int maxBlows = 0;
 };
 
 }  // namespace Vostrel

@@ -283,7 +283,9 @@ void Unit::SpawnUI() {
 
 void Unit::InflictDamage(double damage) {
     if (healthPoint <= 0 || !Owner().IsActiveInScene()) return;
-    const double taken = damageReduction >= 100 ? 0 : damage - damage * damageReduction / 100;
+    double taken = damageReduction >= 100 ? 0 : damage - damage * damageReduction / 100;
+    // A wall that its attackers cannot wear down would hold them for ever, and the level would never end.
+    if (settings->maxBlows > 0 && damage > 0) taken = std::max(taken, FullHealth() / settings->maxBlows);
     healthPoint -= taken;
     lastTakingDamageTime = Time::Now();
 
