@@ -279,6 +279,29 @@ TEST_F(Lessons, APowerLessonStaysFrozenUnderOtherPausesThatEnd) {
     EXPECT_TRUE(player.PlayUntil([] { return !Allies(UnitType::All).empty(); }, 10));
 }
 
+TEST_F(Lessons, ASlowMotionLessonStandsStillBehindAPopupAndKeepsItsPaceWhenItCloses) {
+    StartAt(1);
+    Reach("DrawBarriers");
+    player.Draw(RowOf(UnitType::Barrier, 6, 0, 4));
+    ASSERT_TRUE(WaitUntil([] { return Overlay() == "WallDone"; }, 3));
+    ASSERT_LT(Time::Scale(), 1) << "the lesson has only begun to give the normal speed back";
+    UIManager::Instance()->ShowPopUpReward({10, RewardType::Energy, "Gift"});
+    // Behind the popup the lesson speeds up, then slows down again after its breather.
+    bool ran = false;
+    ASSERT_TRUE(WaitUntil(
+        [&ran] {
+            ran |= Time::Scale() != 0;
+            return Overlay() == "PickPolice";
+        },
+        5));
+    Wait(1);
+    EXPECT_FALSE(ran) << "the crowd walked on behind the popup";
+    EXPECT_EQ(Time::Scale(), 0);
+    tour.Press("Offer/Panel/Close");
+    Step(2);
+    EXPECT_EQ(Time::Scale(), 0.25f);
+}
+
 using Powers = Lessons;
 
 TEST_F(Powers, BothAreBoughtAndFiredOnceALevel) {

@@ -1,10 +1,24 @@
 #include "tutorials/steps/tutorial_base.h"
 
 #include "level/flow/level_manager.h"
+#include "meta/shop/screen_shop.h"
 #include "platform/fields.h"
+#include "screens/framework/pop_up_screen.h"
+#include "screens/framework/ui_manager.h"
 #include "tutorials/steps/tutorial_screen.h"
 
 namespace Vostrel {
+
+namespace {
+
+/// A pausing popup or the shop is up. Either gives the clock back at the normal pace when it goes.
+bool IsGameHeld() {
+    const Ref<UIManager> ui = UIManager::Instance();
+    const Ref<Screen_Shop> shop = ui ? ui->Screens().shopScreen : nullptr;
+    return PopUpScreen::Pausing() || (shop && shop->Owner().IsActiveInScene());
+}
+
+}  // namespace
 
 void TutorialBase::Describe(Fields& f) {
     f("tutorialStartDelay", tutorialStartDelay).AtLeast(0);
@@ -14,6 +28,16 @@ void TutorialBase::Describe(Fields& f) {
 void TutorialBase::Started() {
     BlockRay(false);
     LevelManager::Instance()->OnLevelStart.Add(this, &TutorialBase::OnLevelStart);
+}
+
+void TutorialBase::Frame() {
+    // What held the game gave the clock back at the normal pace, or left it to whatever ends its pause.
+    if (IsGameHeld()) {
+        paceOwed = true;
+    } else if (paceOwed && Time::Scale() != 0) {
+        paceOwed = false;
+        if (Time::Scale() == 1) Time::SetScale(pace);
+    }
 }
 
 void TutorialBase::Disabled() {
@@ -38,6 +62,7 @@ void TutorialBase::ResetTuto() {
     CloseScreens();
     for (TutorialStep& step : tutorialStep) step.Reset();
     IsTutorialRunning = false;
+    pace = 1;
     Time::SetScale(1);
 }
 
@@ -85,7 +110,14 @@ Routine TutorialBase::RunSteps() {
 
 void TutorialBase::Tramel(float endValue, float duration) {
     TramelTween.Kill();
-    TramelTween = Tweens::To(this, Time::Scale, Time::SetScale, endValue, duration).Unscaled();
+    const auto current = [this] { return IsGameHeld() ? pace : Time::Scale(); };
+    const auto set = [this](float value) { SetPace(value); };
+    TramelTween = Tweens::To(this, current, set, endValue, duration).Unscaled();
+}
+
+void TutorialBase::SetPace(float value) {
+    pace = value;
+    if (!IsGameHeld()) Time::SetScale(value);
 }
 
 }  // namespace Vostrel

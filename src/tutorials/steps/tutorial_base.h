@@ -23,7 +23,8 @@ public:
     void ResetTuto();
     void BlockRay(bool blocked);
 
-    /// Takes the time scale to `endValue`, in place of any earlier request.
+    /// Takes the lesson's pace to `endValue`, in place of any earlier request. A popup or the shop that pauses the game
+    /// holds it still meanwhile, and the pace comes back when the clock does.
     void Tramel(float endValue, float duration);
     void ResetTramel(float duration) { Tramel(1, duration); }
     bool IsInTramel() const { return TramelTween.IsActive(); }
@@ -35,6 +36,7 @@ public:
 
 protected:
     void Started() override;
+    void Frame() override;
     void Disabled() override;
     virtual void OnLevelStart() = 0;
     virtual void InitializeTutorialSteps() = 0;
@@ -58,10 +60,13 @@ protected:
 
 private:
     Routine RunSteps();
+    void SetPace(float value);
 
     float tutorialStartDelay = 0;
     Ref<Object> blocker;
     bool hasStart = false, hasEnd = false;
+    float pace = 1;         // the time scale that the slow motion asks for
+    bool paceOwed = false;  // a popup or the shop held the game, and the clock has not run since
 };
 
 }  // namespace Vostrel
