@@ -326,15 +326,21 @@ TEST_F(Powers, BothAreBoughtAndFiredOnceALevel) {
     EXPECT_EQ(Save().SpecialTokens(), 0);
 }
 
-TEST_F(Powers, ANukeFromTheHudLeavesAPauseThatBeganInItsFallAlone) {
-    tour.StartAt(12, [](GameData& save) { save.SetNukeTokens(1); });
-    ASSERT_TRUE(player.PlayUntil([] { return Enemies().size() > 3; }, 30));
-    tour.Press("NukeButton");
-    EXPECT_EQ(Time::Scale(), 1);
-    UIManager::Instance()->ShowPopUpReward({10, RewardType::Energy, "Gift"});  // as a tap on a bonus plane does
-    EXPECT_TRUE(WaitUntil([] { return Enemies().empty(); }, 3));
-    Wait(1);
-    EXPECT_EQ(Time::Scale(), 0) << "the offer still holds the game";
+TEST_F(Powers, ANukeLeavesAPauseThatBeganInItsFallAlone) {
+    for (const bool bought : {false, true}) {
+        tour.StartAt(12, [bought](GameData& save) {
+            save.SetNukeTokens(bought ? 0 : 1);
+            save.SetGems(40);
+        });
+        ASSERT_TRUE(player.PlayUntil([] { return Enemies().size() > 3; }, 30));
+        tour.Press("NukeButton");
+        if (bought) tour.Press("NukePopup/Popup/Offer/Buy");
+        EXPECT_EQ(Time::Scale(), bought ? 0 : 1) << "bought: " << bought;
+        UIManager::Instance()->ShowPopUpReward({10, RewardType::Energy, "Gift"});  // as a tap on a bonus plane does
+        EXPECT_TRUE(WaitUntil([] { return Enemies().empty(); }, 3));
+        Wait(1);
+        EXPECT_EQ(Time::Scale(), 0) << "the offer still holds the game; bought: " << bought;
+    }
 }
 
 TEST_F(Powers, TwoOffersOpenedWithTwoFingersHoldTheGameUntilBothClose) {

@@ -14,6 +14,7 @@
 #include "platform/template.h"
 #include "platform/time.h"
 #include "platform/ui_graphics.h"
+#include "screens/framework/ui_manager.h"
 #include "tutorials/features/feature_tutorials.h"
 
 namespace Vostrel {
@@ -61,7 +62,10 @@ void NukeManager::Strike(Vec3 slotPosition) {
     Instantiate(nukePrefab)->Get<Nuke>()->StartNuke(slotPosition + nukeOffset, this, IsPopupOpen());
 }
 
-void NukeManager::Notify_NukeEnd() { Time::SetScale(1); }
+void NukeManager::Notify_NukeEnd() {
+    // A popup opened while the bomb fell keeps the game still until it closes.
+    if (!UIManager::Instance()->IsGameHeld()) Time::SetScale(1);
+}
 
 void NukeManager::OnWin() {
     looseChain = 0;

@@ -14,6 +14,7 @@
 #include "meta/upgrades/ui_unit_upgrade_panel.h"
 #include "platform/camera.h"
 #include "platform/fields.h"
+#include "screens/framework/pop_up_screen.h"
 #include "screens/framework/ui_smooth_int.h"
 #include "screens/home/screen_upgrade.h"
 #include "screens/hud/energy_slider.h"
@@ -217,6 +218,10 @@ void UIManager::NotifyDisplayPopup(bool value) { OnPopUpDisplayed(value); }
 void UIManager::ShowPopUpReward(const RewardInfo& info) {
     popUpReward->DisplayReward(info);
     OnPopUpDisplayed(true);
+}
+
+bool UIManager::IsGameHeld() const {
+    return PopUpScreen::Pausing() || (_screens.shopScreen && _screens.shopScreen->Owner().IsActiveInScene());
 }
 
 void UIManager::DisplayCongratulationPopup(const ProductDetail& product, const ProductPackage* package) {

@@ -1,9 +1,7 @@
 #include "tutorials/steps/tutorial_base.h"
 
 #include "level/flow/level_manager.h"
-#include "meta/shop/screen_shop.h"
 #include "platform/fields.h"
-#include "screens/framework/pop_up_screen.h"
 #include "screens/framework/ui_manager.h"
 #include "tutorials/steps/tutorial_screen.h"
 
@@ -11,11 +9,9 @@ namespace Vostrel {
 
 namespace {
 
-/// A pausing popup or the shop is up. Either gives the clock back at the normal pace when it goes.
 bool IsGameHeld() {
     const Ref<UIManager> ui = UIManager::Instance();
-    const Ref<Screen_Shop> shop = ui ? ui->Screens().shopScreen : nullptr;
-    return PopUpScreen::Pausing() || (shop && shop->Owner().IsActiveInScene());
+    return ui && ui->IsGameHeld();
 }
 
 }  // namespace
