@@ -9,7 +9,6 @@
 #include "kit/save/save_manager.h"
 #include "kit/ui/ui_button.h"
 #include "level/flow/level_manager.h"
-#include "meta/shop/screen_shop.h"
 #include "meta/supply/clickable.h"
 #include "platform/application.h"
 #include "platform/camera.h"
@@ -19,8 +18,6 @@
 #include "platform/time.h"
 #include "playtest/habits.h"
 #include "playtest/tour/tour.h"
-#include "screens/framework/game_screens.h"
-#include "screens/framework/pop_up_screen.h"
 #include "screens/framework/ui_manager.h"
 
 namespace playtest {
@@ -57,13 +54,9 @@ bool AreBalancesSound() {
     return sound;
 }
 
-/// A popup that pauses the game, or the shop; none when nothing holds the game.
 Ref<Object> Holder() {
     const Ref<UIManager> ui = UIManager::Instance();
-    const Ref<Screen_Shop> shop = ui ? ui->Screens().shopScreen : nullptr;
-    if (shop && shop->Owner().IsActiveInScene()) return shop->Owner();
-    const Ref<PopUpScreen> popup = PopUpScreen::Pausing();
-    return popup ? Ref<Object>(popup->Owner()) : nullptr;
+    return ui ? ui->GameHolder() : nullptr;
 }
 
 /// The clock runs behind something that holds the game; or it stands still, or is off its pace on the home screen, and

@@ -220,8 +220,10 @@ void UIManager::ShowPopUpReward(const RewardInfo& info) {
     OnPopUpDisplayed(true);
 }
 
-bool UIManager::IsGameHeld() const {
-    return PopUpScreen::Pausing() || (_screens.shopScreen && _screens.shopScreen->Owner().IsActiveInScene());
+Ref<Object> UIManager::GameHolder() const {
+    if (_screens.shopScreen && _screens.shopScreen->Owner().IsActiveInScene()) return _screens.shopScreen->Owner();
+    const Ref<PopUpScreen> popup = PopUpScreen::Pausing();
+    return popup ? Ref<Object>(popup->Owner()) : nullptr;
 }
 
 void UIManager::DisplayCongratulationPopup(const ProductDetail& product, const ProductPackage* package) {

@@ -55,8 +55,10 @@ public:
     /// True shows the overlay.
     void HideOverlayElements(bool value);
     void NotifyDisplayPopup(bool value);
-    /// A pausing popup or the shop holds the game still, and gives the clock back when it goes.
-    bool IsGameHeld() const;
+    /// A pausing popup or the shop, which holds the game still and gives the clock back when it goes; none when there
+    /// is none.
+    Ref<Object> GameHolder() const;
+    bool IsGameHeld() const { return bool(GameHolder()); }
     void ShowPopUpReward(const RewardInfo& info);
     /// `package` is null for a single item.
     void DisplayCongratulationPopup(const ProductDetail& product, const ProductPackage* package = nullptr);
