@@ -27,6 +27,11 @@ void TutorialBase::Started() {
 }
 
 void TutorialBase::Frame() {
+    // At the normal pace there is nothing to give back, and the hold need not be looked for.
+    if (pace == 1) {
+        paceOwed = false;
+        return;
+    }
     // What held the game gave the clock back at the normal pace, or left it to whatever ends its pause.
     if (IsGameHeld()) {
         paceOwed = true;
