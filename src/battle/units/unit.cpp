@@ -226,7 +226,7 @@ void Unit::ComputeStats() {
     power = profile.GetUnitPower(level);
     attackSpeed = profile.GetAttackSpeed();
     SetAttackDamage(profile.GetAttackDamage(level));
-    SetHealth(profile.GetLevelHealth(level));
+    healthPoint = FullHealth();
 }
 
 double Unit::FullHealth() const { return Modified(ProgressionProfile()->GetLevelHealth(level), healthMod); }
