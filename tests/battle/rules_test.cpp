@@ -264,7 +264,7 @@ TEST_F(Rules, BonusesGrowWithTheTierAndSaySo) {
     EXPECT_EQ(text("health", 2), "<color=#99FFB2> +25% <color=#FFFFFF> Health");
     EXPECT_EQ(text("discount", 2), "Energy cost <color=#99FFB2> -2");
     EXPECT_THAT(text("shuriken", 1), HasSubstr("<color=#99FFB2> 2 <color=#FFFFFF>"));
-    EXPECT_EQ(text("slow", 3), "<color=#99FFB2> 25% <color=#FFFFFF> 减慢射击速度");
+    EXPECT_EQ(text("slow", 3), "<color=#99FFB2> 25% <color=#FFFFFF> 减慢移动速度");
 }
 
 TEST_F(Rules, ABoobyTrapHurtsThoseNearItAndAVolleyGoesToSeveral) {

@@ -47,7 +47,7 @@ void UnitEffectSlowed::Describe(Fields& f) {
 }
 
 std::string UnitEffectSlowed::GetUIDescription() const {
-    return fmt::format("<color=#{}> {}% <color=#FFFFFF> 减慢射击速度", BONUS_TEXT_COLOR, NumberText(speedFactor * 100));
+    return fmt::format("<color=#{}> {}% <color=#FFFFFF> 减慢移动速度", BONUS_TEXT_COLOR, NumberText(speedFactor * 100));
 }
 
 void UnitEffectSlowed::Apply(Unit& unit) const { unit.ChangePace(-speedFactor * 100); }
