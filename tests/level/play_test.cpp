@@ -206,6 +206,18 @@ TEST_F(LevelPlay, ARetryDropsThePendingWin) {
     EXPECT_TRUE(Level().IsLevelStarted);
 }
 
+TEST_F(LevelPlay, TheSpawnersWaitRunsInGameTime) {
+    OpenAt(2);
+    bool done = false;
+    CurrentSpawner().WaitForExecute(1, [&] { done = true; });
+    Time::SetScale(0);
+    Wait(2);
+    EXPECT_FALSE(done);
+    Time::SetScale(1);
+    Wait(1.1f);
+    EXPECT_TRUE(done);
+}
+
 TEST_F(LevelPlay, TheTotalHoldsWhateverTheCohortsSay) {
     for (const auto& [total, cohort] : {std::pair{2, Spawner::Cohort{5, 1}}, std::pair{9, Spawner::Cohort{9, 0.05f}}}) {
         Restart();

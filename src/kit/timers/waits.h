@@ -20,6 +20,7 @@ protected:
     }
     RoutineHandle WaitToExecute(float delay, Action function) { return Wait(clock, delay, std::move(function)); }
     RoutineHandle WaitFor(float time, Action function) { return Wait(clock, time, std::move(function)); }
+    RoutineHandle WaitForExecute(float delay, Action execute) { return Wait(clock, delay, std::move(execute)); }
     /// The next frame, even while the game is paused.
     RoutineHandle WaitNextFrameToExecute(Action function) {
         return HostComponent().StartRoutine(CallNextFrame(std::move(function)));

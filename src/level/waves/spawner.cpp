@@ -221,7 +221,7 @@ void Spawner::OnUnitDespawn() {
     }
     SoundGroups::Play("Cheer");
     onLevelClear();
-    pendingWin = After(WIN_DELAY, [] {
+    pendingWin = WaitForExecute(WIN_DELAY, [] {
         if (const auto level = LevelManager::Instance(); level->IsLevelStarted) level->NotifyLevelComplete();
     });
 }

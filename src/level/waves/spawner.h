@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "kit/timers/waits.h"
 #include "level/waves/spawn_data.h"
 #include "platform/random.h"
 
@@ -32,9 +33,11 @@ namespace Vostrel::Spawner {
 
 /// Plays a slot's wave plan, and reports the win when the last enemy is gone. While it plays, the shared random
 /// generator runs on the slot's seed, so that a retry meets the same enemies.
-class Spawner : public Component {
+class Spawner : public Component, public Waits<Spawner> {
 public:
     using SpawnPoints = std::vector<Ref<EnemySpawner_SpawnPoint>>;
+
+    Spawner() : Waits(WaitClock::Game) {}
 
     void Describe(Fields& f) override;
 
@@ -46,6 +49,8 @@ public:
     /// Until the playback ends.
     void ForceNextSpawnsWithHardDamages() { nextSpawnAreHighDamages = true; }
     void OnUnitDespawn();
+    /// In game time.
+    using Waits::WaitForExecute;
 
     /// The level that the enemies have.
     virtual int GetCurrentLevel() const;
