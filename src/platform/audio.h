@@ -70,7 +70,8 @@ int VoiceCount(std::string_view name);
 namespace AudioListener {
 
 bool IsPaused();
-/// Sources hold their place until the pause ends; one-shots and groups are dropped.
+/// Sources hold their place until the pause ends; one-shots and groups are dropped, except those played in the frame
+/// in which it ends.
 void SetPaused(bool paused);
 float Volume();
 void SetVolume(float volume);

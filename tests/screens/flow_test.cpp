@@ -238,6 +238,11 @@ TEST_F(ScreenFlow, TheSoundSettingOutlivesTheRun) {
     Step();
     EXPECT_TRUE(Shown("Sound/Switch/Off"));
     EXPECT_TRUE(Shown("Vibration/Switch/On"));
+
+    hand.Tap(Tour::Find("Sound/Switch")->Get<Rect>()->ScreenArea().Center());
+    Step();
+    EXPECT_FALSE(AudioListener::IsPaused());
+    EXPECT_EQ(SoundGroups::VoiceCount("ToggleOn"), 1) << "the switch clicks as it turns the sound on";
 }
 
 TEST_F(ScreenFlow, APopupLeavesTheGamePausedUnlessToldOtherwise) {

@@ -48,7 +48,13 @@ void SoundGroup::Describe(Fields& f) {
 
 void Mixer::Step() {
     if (speaker) speaker->SetVolume(volume);
-    if (!IsHeld()) std::erase_if(voices, [this](Voice& voice) { return Advance(voice); });
+    if (IsHeld()) {
+        playedWhileHeld.clear();
+        return;
+    }
+    voices.insert(voices.end(), playedWhileHeld.begin(), playedWhileHeld.end());
+    playedWhileHeld.clear();
+    std::erase_if(voices, [this](Voice& voice) { return Advance(voice); });
 }
 
 bool Mixer::Advance(Voice& voice) {
@@ -66,7 +72,7 @@ bool Mixer::Advance(Voice& voice) {
 }
 
 void Mixer::Play(const Voice& voice) {
-    if (voice.clip && !(voice.isOneShot && IsHeld())) voices.push_back(voice);
+    if (voice.clip) (voice.isOneShot && IsHeld() ? playedWhileHeld : voices).push_back(voice);
 }
 
 void Mixer::Play(Ref<SoundGroup> group, float groupVolume) {
