@@ -350,11 +350,14 @@ TEST_F(Powers, TwoOffersOpenedWithTwoFingersHoldTheGameUntilBothClose) {
     engine::InputFeed::Press(nukeButton, 1);
     tour.Press("SwatButton");
     engine::InputFeed::Release(nukeButton, 1);
+    const Ref<Object> overlay = UIManager::Instance()->overlayToDisableWhenSreenAreOpened;
     tour.Press("SwatPopup/Popup/Offer/Close");
     Wait(1);
     EXPECT_EQ(Time::Scale(), 0) << "the nuke's offer is still up";
+    EXPECT_FALSE(overlay->IsActive()) << "the spawn arrows came back over the nuke's offer";
     tour.Press("NukePopup/Popup/Offer/Close");
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(overlay->IsActive());
 }
 
 TEST_F(Powers, WithoutGemsTheOfferLeadsToTheShopAndBackAndItEndsWithTheAttempt) {
