@@ -327,19 +327,32 @@ TEST_F(Powers, BothAreBoughtAndFiredOnceALevel) {
 }
 
 TEST_F(Powers, ANukeLeavesAPauseThatBeganInItsFallAlone) {
+    // The plane's offer keeps its pause; behind the exit panel game time stands still, and Stay gives the pace back.
     for (const bool bought : {false, true}) {
-        tour.StartAt(12, [bought](GameData& save) {
-            save.SetNukeTokens(bought ? 0 : 1);
-            save.SetGems(40);
-        });
-        ASSERT_TRUE(player.PlayUntil([] { return Enemies().size() > 3; }, 30));
-        tour.Press("NukeButton");
-        if (bought) tour.Press("NukePopup/Popup/Offer/Buy");
-        EXPECT_EQ(Time::Scale(), bought ? 0 : 1) << "bought: " << bought;
-        UIManager::Instance()->ShowPopUpReward({10, RewardType::Energy, "Gift"});  // as a tap on a bonus plane does
-        EXPECT_TRUE(WaitUntil([] { return Enemies().empty(); }, 3));
-        Wait(1);
-        EXPECT_EQ(Time::Scale(), 0) << "the offer still holds the game; bought: " << bought;
+        for (const bool panel : {false, true}) {
+            const std::string row = fmt::format("bought: {}, behind the exit panel: {}", bought, panel);
+            tour.StartAt(12, [bought](GameData& save) {
+                save.SetNukeTokens(bought ? 0 : 1);
+                save.SetGems(40);
+            });
+            ASSERT_TRUE(player.PlayUntil([] { return Enemies().size() > 3; }, 30));
+            tour.Press("NukeButton");
+            if (bought) tour.Press("NukePopup/Popup/Offer/Buy");
+            EXPECT_EQ(Time::Scale(), bought ? 0 : 1) << row;
+            if (panel) {
+                PressBack(*this);
+            } else {
+                UIManager::Instance()->ShowPopUpReward({10, RewardType::Energy, "Gift"});  // as a bonus plane does
+            }
+            const float fall = Time::Now();
+            EXPECT_TRUE(WaitUntil([] { return Enemies().empty(); }, 3)) << row;
+            Wait(2);
+            if (panel) {
+                EXPECT_EQ(Time::Now(), fall) << "game time ran behind the panel; " << row;
+                tour.Press("bg/cancel");
+            }
+            EXPECT_EQ(Time::Scale(), panel ? 1 : 0) << row;
+        }
     }
 }
 
