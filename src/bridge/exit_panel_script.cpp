@@ -19,13 +19,13 @@ void ExitPanelScript::Started() {
 void ExitPanelScript::Enabled() {
     OVRAManager::instance()->OnHideZk();
     OVRAManager::instance()->OnShowMSG();
-    timescaleRecord = Time::Scale();
-    Time::SetScale(0);
+    // A hold rather than a pause: whatever lands, closes or changes pace behind the panel still sets the scale, and
+    // Stay gives the game the pace that it would have had without the panel.
+    Time::Hold();
 }
 
 void ExitPanelScript::Disabled() {
-    // The clock may have been set meanwhile, by a popup that closed behind the panel, and then that choice stands.
-    if (Time::Scale() == 0) Time::SetScale(timescaleRecord);
+    Time::Release();
     OVRAManager::instance()->OnHideMSG();
 }
 

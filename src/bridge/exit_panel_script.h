@@ -8,7 +8,8 @@ class Button;
 
 namespace Vostrel {
 
-/// Asks whether to quit, and holds the game meanwhile. Its buttons are the children "bg/sure" and "bg/cancel".
+/// Asks whether to quit, and holds game time still meanwhile; the time scale stays the game's own. Its buttons are the
+/// children "bg/sure" and "bg/cancel".
 class ExitPanelScript : public Component {
 public:
     /// Needs nothing: the panel finds its buttons when it starts.
@@ -21,7 +22,6 @@ private:
 
     Ref<Button> m_sureBtn;
     Ref<Button> m_cancelBtn;
-    float timescaleRecord = 1;  // of the game behind the panel, which may already stand still for a popup
 };
 
 }  // namespace Vostrel

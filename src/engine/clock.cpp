@@ -38,5 +38,7 @@ float SinceSceneLoad() { return static_cast<float>(TheClock().now - TheClock().s
 int FrameCount() { return TheClock().frame; }
 float Scale() { return TheClock().scale; }
 void SetScale(float scale) { TheClock().scale = scale > 0 ? std::min(scale, 100.f) : 0; }
+void Hold() { ++TheClock().holds; }
+void Release() { TheClock().holds = std::max(TheClock().holds - 1, 0); }
 
 }  // namespace platform::Time

@@ -19,4 +19,10 @@ float Scale();
 /// 0 pauses. It takes effect from the next frame.
 void SetScale(float scale);
 
+/// Stops game time, whatever the scale, from the next frame until the hold is released; holds add up. The scale can
+/// still be read and set meanwhile, and once the last hold is released the game goes on at the scale it then has.
+void Hold();
+/// Ends one `Hold`.
+void Release();
+
 }  // namespace platform::Time

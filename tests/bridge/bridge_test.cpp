@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "bridge/ads_manager.h"
 #include "bridge/ovra_manager.h"
 #include "engine/input/input_feed.h"
@@ -173,16 +175,29 @@ TEST_F(Bridge, APlayerIsNewUntilTheServersTimeOrAMinute) {
 TEST_F(Bridge, TheBackKeyAsksBeforeQuittingAndStayingKeepsThePace) {
     LoadScene("TapGames");
     struct Pace {
-        float before, meanwhile, after;
+        std::string_view behind;
+        float before;
+        std::optional<float> meanwhile;  // what the game behind the panel sets while it is up
+        float after;
     };
-    // Play, a pausing popup, a lesson's slow motion, and a popup that closes behind the panel.
-    for (const auto [before, meanwhile, after] : {Pace{1, 0, 1}, {0, 0, 0}, {0.25f, 0, 0.25f}, {0, 1, 1}}) {
+    for (const auto& [behind, before, meanwhile, after] : {
+             Pace{"play", 1, {}, 1},
+             {"a pausing popup", 0, {}, 0},
+             {"a lesson's slow motion", 0.25f, {}, 0.25f},
+             {"a popup that closes", 0, 1, 1},
+             {"a pausing popup that opens", 1, 0, 0},
+             {"a lesson's change of pace", 0.25f, 0.35f, 0.35f},
+         }) {
         Time::SetScale(before);
         PressBack();
-        EXPECT_EQ(Time::Scale(), 0);
-        Time::SetScale(meanwhile);
+        const float shown = Time::Now();
+        if (meanwhile) Time::SetScale(*meanwhile);
+        Wait(1.5f);
+        EXPECT_EQ(Time::Now(), shown) << "game time ran behind the panel, over " << behind;
         ASSERT_TRUE(hand.Press(Part("Overlay/ExitPanel/bg/cancel")));
-        EXPECT_EQ(Time::Scale(), after) << before << " then " << meanwhile;
+        EXPECT_EQ(Time::Scale(), after) << behind;
+        Wait(1);
+        EXPECT_EQ(Time::Now() > shown, after > 0) << behind;
     }
     PressBack();
     ASSERT_TRUE(hand.Press(Part("Overlay/ExitPanel/bg/sure")));

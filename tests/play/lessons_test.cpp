@@ -327,19 +327,32 @@ TEST_F(Powers, BothAreBoughtAndFiredOnceALevel) {
 }
 
 TEST_F(Powers, ANukeLeavesAPauseThatBeganInItsFallAlone) {
+    // The plane's offer keeps its pause; behind the exit panel game time stands still, and Stay gives the pace back.
     for (const bool bought : {false, true}) {
-        tour.StartAt(12, [bought](GameData& save) {
-            save.SetNukeTokens(bought ? 0 : 1);
-            save.SetGems(40);
-        });
-        ASSERT_TRUE(player.PlayUntil([] { return Enemies().size() > 3; }, 30));
-        tour.Press("NukeButton");
-        if (bought) tour.Press("NukePopup/Popup/Offer/Buy");
-        EXPECT_EQ(Time::Scale(), bought ? 0 : 1) << "bought: " << bought;
-        UIManager::Instance()->ShowPopUpReward({10, RewardType::Energy, "Gift"});  // as a tap on a bonus plane does
-        EXPECT_TRUE(WaitUntil([] { return Enemies().empty(); }, 3));
-        Wait(1);
-        EXPECT_EQ(Time::Scale(), 0) << "the offer still holds the game; bought: " << bought;
+        for (const bool panel : {false, true}) {
+            const std::string row = fmt::format("bought: {}, behind the exit panel: {}", bought, panel);
+            tour.StartAt(12, [bought](GameData& save) {
+                save.SetNukeTokens(bought ? 0 : 1);
+                save.SetGems(40);
+            });
+            ASSERT_TRUE(player.PlayUntil([] { return Enemies().size() > 3; }, 30));
+            tour.Press("NukeButton");
+            if (bought) tour.Press("NukePopup/Popup/Offer/Buy");
+            EXPECT_EQ(Time::Scale(), bought ? 0 : 1) << row;
+            if (panel) {
+                PressBack(*this);
+            } else {
+                UIManager::Instance()->ShowPopUpReward({10, RewardType::Energy, "Gift"});  // as a bonus plane does
+            }
+            const float fall = Time::Now();
+            EXPECT_TRUE(WaitUntil([] { return Enemies().empty(); }, 3)) << row;
+            Wait(2);
+            if (panel) {
+                EXPECT_EQ(Time::Now(), fall) << "game time ran behind the panel; " << row;
+                tour.Press("bg/cancel");
+            }
+            EXPECT_EQ(Time::Scale(), panel ? 1 : 0) << row;
+        }
     }
 }
 
@@ -350,11 +363,14 @@ TEST_F(Powers, TwoOffersOpenedWithTwoFingersHoldTheGameUntilBothClose) {
     engine::InputFeed::Press(nukeButton, 1);
     tour.Press("SwatButton");
     engine::InputFeed::Release(nukeButton, 1);
+    const Ref<Object> overlay = UIManager::Instance()->overlayToDisableWhenSreenAreOpened;
     tour.Press("SwatPopup/Popup/Offer/Close");
     Wait(1);
     EXPECT_EQ(Time::Scale(), 0) << "the nuke's offer is still up";
+    EXPECT_FALSE(overlay->IsActive()) << "the spawn arrows came back over the nuke's offer";
     tour.Press("NukePopup/Popup/Offer/Close");
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(overlay->IsActive());
 }
 
 TEST_F(Powers, WithoutGemsTheOfferLeadsToTheShopAndBackAndItEndsWithTheAttempt) {

@@ -1,6 +1,5 @@
 #include "engine/services/ad_card.h"
 
-#include "engine/clock.h"
 #include "platform/fields.h"
 #include "platform/input.h"
 #include "platform/number_text.h"
@@ -19,8 +18,8 @@ void AdCard::Expose(Methods& m) {
     m("Close", this, &AdCard::Close);
 }
 
-void AdCard::Enabled() { ++TheClock().holds; }
-void AdCard::Disabled() { --TheClock().holds; }
+void AdCard::Enabled() { Time::Hold(); }
+void AdCard::Disabled() { Time::Release(); }
 
 void AdCard::AfterFrame() {
     if (Input::BackWentDown() && elapsed > 0) return Close();

@@ -1,10 +1,11 @@
 #include <fmt/core.h>
 
-#include "engine/clock.h"
+#include "engine/services/ad_card.h"
 #include "engine/services/event_log.h"
 #include "engine/services/stand_in.h"
 #include "platform/application.h"
 #include "platform/regional_publisher.h"
+#include "platform/scenes.h"
 
 namespace engine {
 
@@ -63,7 +64,7 @@ public:
         RecordEvent(fmt::format("regional level failed {} score={}", level, score));
     }
 
-    bool IsCoveringScreen() const override { return TheClock().holds > 0; }
+    bool IsCoveringScreen() const override { return bool(Scenes::Find<AdCard>()); }
     bool HasExitDialog() const override { return settings->hasExitDialog; }
     void OpenExitDialog() override {
         standIn.ShowCard("exit_dialog", [this](bool confirmed) {

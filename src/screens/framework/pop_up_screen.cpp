@@ -16,9 +16,9 @@ void PopUpScreen::Describe(Fields& f) {
     f("onHide", onHide);
 }
 
-Ref<PopUpScreen> PopUpScreen::Pausing() {
+Ref<PopUpScreen> PopUpScreen::Displayed(bool pausing) {
     for (const Ref<PopUpScreen>& popup : Scenes::FindAll<PopUpScreen>()) {
-        if (popup->IsDisplayed && popup->popupPauseGame) return popup;
+        if (popup->IsDisplayed && (popup->popupPauseGame || !pausing)) return popup;
     }
     return nullptr;
 }
@@ -44,7 +44,7 @@ void PopUpScreen::ClosePopup(bool forcePauseOff) {
     HidePopUp();
     introOutroAnimator->PlayOutro([root = popUpRootFolder] { root->SetActive(false); });
     IsDisplayed = false;
-    UIManager::Instance()->HideOverlayElements(true);
+    if (!Displayed(false)) UIManager::Instance()->HideOverlayElements(true);
     if (forcePauseOff && popupPauseGame && !Pausing()) GameManager::Instance()->PauseGame(false);
 }
 

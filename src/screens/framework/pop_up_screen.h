@@ -12,12 +12,13 @@ public:
 
     /// Does nothing when it is open or cannot be displayed.
     void OpenPopup();
-    /// A popup that paused the game leaves it paused, unless `forcePauseOff` and no other popup holds the pause.
+    /// A popup that paused the game leaves it paused, unless `forcePauseOff` and no other popup holds the pause. The
+    /// overlay comes back with the last displayed popup.
     void ClosePopup(bool forcePauseOff);
     using Waits::WaitFor;
 
     /// A displayed popup that paused the game; none when there is none. Two fingers can open two at once.
-    static Ref<PopUpScreen> Pausing();
+    static Ref<PopUpScreen> Pausing() { return Displayed(true); }
 
     bool IsDisplayed = false;  // false as soon as it starts to close
 
@@ -37,6 +38,10 @@ protected:
     Ref<PanelAnimator> introOutroAnimator;
     BindableEvent<> onDisplay;
     BindableEvent<> onHide;
+
+private:
+    /// A displayed popup, or only one that paused the game.
+    static Ref<PopUpScreen> Displayed(bool pausing);
 };
 
 }  // namespace Vostrel
