@@ -60,7 +60,7 @@ bool HasFailedToWrite() {
 bool IsTakenOver() { return engine::FolderLock::IsTakenOver(engine::Settings().dataFolder); }
 
 bool HasLostARecord() {
-    const std::string preferences = std::string(PREFERENCES) + ".json";
+    static const std::string preferences = std::string(PREFERENCES) + ".json";
     return std::ranges::any_of(RunState<StoredFiles>(),
                                [&](auto& entry) { return entry.second.IsLost() && entry.first != preferences; });
 }
