@@ -13,6 +13,12 @@ class Fields;
 /// Whether a record or a preference could not be written at some point of this run. Whatever a failed write left out
 /// goes with the next write that works.
 bool HasFailedToWrite();
+/// Whether another copy of the game took the data folder, which this one had not been able to lock. Nothing more is
+/// written from then on, so that the other copy's saves stand.
+bool IsTakenOver();
+/// Whether a record of the save store was damaged at its load, with no good spare copy, so that it began afresh. The
+/// damaged file stays in the data folder.
+bool HasLostARecord();
 
 /// Small settings in preferences.json, written at every change. A value of the other kind counts as absent.
 namespace Preferences {

@@ -1,6 +1,11 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "engine/storage/files.h"
+#include "engine/storage/folder_lock.h"
 #include "kit/save/save_manager.h"
 #include "platform/ui.h"
 #include "playtest/tour/tour.h"
@@ -43,7 +48,54 @@ const Case CASES[] = {
 
 class BadSave : public TestWorld, public WithParamInterface<Case> {
 protected:
+    static std::string Line(std::string_view path) {
+        return playtest::Tour::Find(fmt::format("SaveNotice/Toast/{}", path))->Get<Label>()->text;
+    }
+    /// Waits for the notice to show, with its second line beginning so, and gives both lines.
+    std::string Notice(std::string_view beginning) {
+        const auto shows = [&] {
+            return playtest::Tour::Find("SaveNotice/Toast") && Line("Folder").starts_with(beginning);
+        };
+        return WaitUntil(shows, 10) ? Line("Label") + "\n" + Line("Folder") : "no notice";
+    }
+
     playtest::Tour tour{*this, {}};
+};
+
+/// Another copy of the game, started on the data folder. If it can take the folder, it saves a record of its own there
+/// and plays on until this test ends.
+struct OtherCopy {
+    static constexpr std::string_view SAVE = R"({"DefaultGameData": {"_level": 9}})";
+
+    explicit OtherCopy(const std::filesystem::path& folder) {
+        int channel[2];
+        EXPECT_EQ(pipe(channel), 0);
+        process = fork();
+        if (process == 0) {
+            char took = 'n';
+            try {
+                const engine::FolderLock lock(folder);
+                std::ofstream(folder / "DefaultGameSave.json") << SAVE;
+                took = 'y';
+                if (write(channel[1], &took, 1)) pause();
+            } catch (const engine::AlreadyRunning&) {
+                if (write(channel[1], &took, 1)) _exit(1);
+            }
+            _exit(1);
+        }
+        char took = 'n';
+        EXPECT_EQ(read(channel[0], &took, 1), 1);
+        close(channel[0]);
+        close(channel[1]);
+        tookTheFolder = took == 'y';
+    }
+    ~OtherCopy() {
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+    }
+
+    pid_t process = -1;
+    bool tookTheFolder = false;
 };
 
 TEST_P(BadSave, TheShopTheBarracksAndALevelStillWork) {
@@ -92,6 +144,53 @@ TEST_F(BadSave, AFolderThatCannotBeWrittenIsShownOnceAndPlayGoesOn) {
     EXPECT_THAT(TakeErrors(),
                 UnorderedElementsAre(AllOf(HasSubstr("could not write"), HasSubstr("DefaultGameSave.json")),
                                      AllOf(HasSubstr("could not write"), HasSubstr("preferences.json"))));
+}
+
+TEST_F(BadSave, ADamagedSaveWithNoSpareIsShownAndPlayStartsAfresh) {
+    tour.PrepareSave(7);
+    std::ofstream(dataFolder / "DefaultGameSave.json") << R"({"DefaultGameData": {"_lev)";
+    std::filesystem::remove(dataFolder / "DefaultGameSave.json.spare");
+    LoadScene("Boot");
+    EXPECT_THAT(Notice("The old save is kept in "),
+                AllOf(StartsWith("Your saved progress was damaged\n"), HasSubstr(dataFolder.filename().string())));
+    EXPECT_TRUE(exists(dataFolder / "DefaultGameSave.json.damaged-1"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged")));
+
+    // A folder that stops taking writes now is told of next, without cutting the first notice short.
+    std::filesystem::remove_all(dataFolder);
+    std::ofstream(dataFolder) << "in the way";
+    SaveManager::SaveGame();
+    Step();
+    EXPECT_EQ(Line("Label"), "Your saved progress was damaged");
+    EXPECT_THAT(Notice("Cannot write to "), StartsWith("Progress is not being saved\n"));
+    EXPECT_EQ(tour.player.PlayAttempt().value().level, 1);
+    TakeErrors();
+}
+
+TEST_F(BadSave, AFolderThatTakesWritesAgainIsLockedUnlessAnotherCopyTookItFirst) {
+    for (const bool anotherCopyFirst : {false, true}) {
+        SCOPED_TRACE(anotherCopyFirst ? "another copy first" : "this copy first");
+        tour.PrepareSave(1);
+        std::filesystem::remove_all(dataFolder);
+        std::ofstream(dataFolder) << "in the way";
+        const engine::FolderLock claim(dataFolder);  // as the game takes it before it starts
+        LoadScene("Boot");
+        EXPECT_THAT(Notice("Cannot write to "), StartsWith("Progress is not being saved\n"));
+        EXPECT_EQ(TakeErrors().size(), 2u);
+
+        std::filesystem::remove(dataFolder);
+        if (!anotherCopyFirst) {
+            EXPECT_TRUE(SaveManager::SaveGame());
+            EXPECT_FALSE(OtherCopy(dataFolder).tookTheFolder);
+            continue;
+        }
+        const OtherCopy other(dataFolder);
+        ASSERT_TRUE(other.tookTheFolder);
+        EXPECT_FALSE(SaveManager::SaveGame());
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("another copy of the game has taken the data folder")));
+        EXPECT_EQ(engine::ReadWholeFile(dataFolder / "DefaultGameSave.json"), OtherCopy::SAVE);
+        EXPECT_THAT(Notice("The game is also running on "), StartsWith("Progress is not being saved\n"));
+    }
 }
 
 }  // namespace

@@ -79,6 +79,39 @@ TEST_F(Gifts, ABeginnerIsOfferedTheDailyRewardOnlyAtTheStart) {
     EXPECT_GE(Save().Coins(), 50);
 }
 
+TEST_F(Gifts, TheCoinsOfADailyRewardOrAPlaneAreSavedWhenPaid) {
+    const DateTime twoDaysAgo = now + -2 * DateTime::DAY;
+    const auto due = [&](GameData& save) { save.lastDailyRewardTime = twoDaysAgo.ToText(); };
+    const std::pair<const char*, std::function<void()>> gifts[] = {
+        {"daily reward",
+         [&] {
+             tour.StartAt(9, due);
+             tour.Press("DailyReward/Panel/Collect");
+         }},
+        {"daily reward by video",
+         [&] {
+             tour.StartAt(9, due);
+             tour.WatchVideo("DailyReward/Panel/Video");
+         }},
+        {"plane",
+         [&] {
+             StartWithPlanes(9);
+             AwaitCoinOffer(tour);
+             tour.WatchVideo(CLAIM);
+         }},
+    };
+    for (const auto& [name, pay] : gifts) {
+        SCOPED_TRACE(name);
+        pay();
+        const GameData paid = Save();
+        ASSERT_GT(paid.Coins(), 0);
+        Restart();  // as a kill would: nothing more is saved
+        const GameData& loaded = SaveManager::LoadGame();
+        EXPECT_EQ(loaded.Coins(), paid.Coins());
+        EXPECT_EQ(loaded.lastDailyRewardTime, paid.lastDailyRewardTime) << "a reward taken is not offered again";
+    }
+}
+
 TEST_F(Gifts, ATappedPlanePaysItsCoinsAndTheAmountSaturates) {
     StartWithPlanes(70);
     AwaitCoinOffer(tour);

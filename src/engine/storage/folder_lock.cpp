@@ -4,6 +4,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/log.h"
 
 namespace engine {
@@ -24,18 +27,47 @@ std::error_code Lock(const std::filesystem::path& folder, int& descriptor) {
     return failure;
 }
 
+/// A lock is taken before the world that writes, and let go after it, so the locks are not run state.
+std::vector<FolderLock*>& Locks() {
+    static std::vector<FolderLock*> locks;
+    return locks;
+}
+
 }  // namespace
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
+FolderLock::FolderLock(const std::filesystem::path& folder) : folder(folder) {
     const std::error_code failure = Lock(folder, descriptor);
     if (failure == std::errc::operation_would_block) {
         throw AlreadyRunning("the game is already running on " + folder.string());
     }
     if (failure) platform::Log::Warning("could not lock {}: {}", folder.string(), failure.message());
+    Locks().push_back(this);
 }
 
 FolderLock::~FolderLock() {
+    std::erase(Locks(), this);
     if (descriptor >= 0) close(descriptor);
+}
+
+FolderLock* FolderLock::Of(const std::filesystem::path& folder) {
+    const auto found = std::ranges::find_if(Locks(), [&](const FolderLock* lock) { return lock->folder == folder; });
+    return found == Locks().end() ? nullptr : *found;
+}
+
+bool FolderLock::MayWrite(const std::filesystem::path& folder) {
+    FolderLock* lock = Of(folder);
+    if (!lock || lock->descriptor >= 0) return true;
+    if (lock->takenOver) return false;
+    // Tried before each write until it works, which costs little beside the write itself.
+    const std::error_code failure = Lock(folder, lock->descriptor);
+    lock->takenOver = failure == std::errc::operation_would_block;
+    if (!failure) platform::Log::Info("{} is locked now", folder.string());
+    return !lock->takenOver;
+}
+
+bool FolderLock::IsTakenOver(const std::filesystem::path& folder) {
+    const FolderLock* lock = Of(folder);
+    return lock && lock->takenOver;
 }
 
 }  // namespace engine

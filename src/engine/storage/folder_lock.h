@@ -19,8 +19,20 @@ public:
     FolderLock(const FolderLock&) = delete;
     ~FolderLock();
 
+    /// Whether this program may write to the folder now. One that could not be locked at the start, because it took
+    /// no writes, is locked as soon as it can be. If another program has locked it in the meantime, that program
+    /// keeps it and this one may write nothing more there for the rest of its run, so that it overwrites no save of
+    /// the other. True for a folder that no lock of this program covers.
+    static bool MayWrite(const std::filesystem::path& folder);
+    /// Whether another program took the folder after this one had failed to lock it.
+    static bool IsTakenOver(const std::filesystem::path& folder);
+
 private:
+    static FolderLock* Of(const std::filesystem::path& folder);
+
+    std::filesystem::path folder;
     int descriptor = -1;
+    bool takenOver = false;
 };
 
 }  // namespace engine

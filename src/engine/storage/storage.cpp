@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/stored_file.h"
 #include "engine/world.h"
 #include "platform/application.h"
@@ -12,6 +13,8 @@ namespace platform {
 using engine::StoredFile;
 
 namespace {
+
+constexpr std::string_view PREFERENCES = "preferences";
 
 using StoredFiles = std::map<std::string, StoredFile>;
 
@@ -36,7 +39,7 @@ void CheckPreferences(const Source& source) {
 }
 
 StoredFile& PreferencesFile() {
-    StoredFile& file = FileNamed("preferences");
+    StoredFile& file = FileNamed(PREFERENCES);
     if (!file.IsLoaded()) file.Load(CheckPreferences);
     return file;
 }
@@ -52,6 +55,14 @@ std::string DataFolder() { return engine::Settings().dataFolder; }
 
 bool HasFailedToWrite() {
     return std::ranges::any_of(RunState<StoredFiles>(), [](auto& entry) { return entry.second.HasFailed(); });
+}
+
+bool IsTakenOver() { return engine::FolderLock::IsTakenOver(engine::Settings().dataFolder); }
+
+bool HasLostARecord() {
+    static const std::string preferences = std::string(PREFERENCES) + ".json";
+    return std::ranges::any_of(RunState<StoredFiles>(),
+                               [&](auto& entry) { return entry.second.IsLost() && entry.first != preferences; });
 }
 
 bool Preferences::Has(std::string_view key) { return PreferencesFile().Content().Find(key); }

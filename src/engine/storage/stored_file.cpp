@@ -5,6 +5,7 @@
 
 #include "engine/assets/json.h"
 #include "engine/storage/files.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/world.h"
 #include "platform/log.h"
 
@@ -30,6 +31,16 @@ void KeepCopy(const fs::path& copy, const std::string& bytes) {
     }
 }
 
+/// Why this program writes nothing more: the folder is another's now.
+std::error_code TakenOver() {
+    struct Category : std::error_category {
+        const char* name() const noexcept override { return "data folder"; }
+        std::string message(int) const override { return "another copy of the game has taken the data folder"; }
+    };
+    static const Category category;
+    return {1, category};
+}
+
 }  // namespace
 
 StoredFile::StoredFile(std::string name)
@@ -37,6 +48,7 @@ StoredFile::StoredFile(std::string name)
 
 bool StoredFile::Load(const Reader& read) {
     loaded = true;
+    lost = false;
     immovable = {};
     content = Value::Of(Value::Kind::Record);
     if (!IsThere(path)) return false;
@@ -50,6 +62,7 @@ bool StoredFile::Load(const Reader& read) {
     const bool recovered = TryRead(spare, read).empty();
     Log::Error("{} is damaged ({}). {} Going on from {}.", name, fault, whereKept,
                recovered ? "the last good one" : "a fresh one");
+    lost = !recovered;
     if (recovered && !immovable) PromoteSpare();
     return recovered;
 }
@@ -110,6 +123,7 @@ bool StoredFile::CatchUp() { return !failure || Write(); }
 bool StoredFile::Write() {
     const std::string bytes = WriteJson(content);
     try {
+        if (!FolderLock::MayWrite(Settings().dataFolder)) throw std::system_error(TakenOver());
         if (immovable) SetAside();
         if (immovable) throw std::system_error(immovable);
         if (ReadWholeFile(path) != bytes) ReplaceFile(path, bytes);

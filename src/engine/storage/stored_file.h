@@ -28,6 +28,9 @@ public:
     bool IsLoaded() const { return loaded; }
     /// Whether any write of this run has failed.
     bool HasFailed() const { return hasFailed; }
+    /// Whether the last load found the file damaged and its spare copy no better, and began afresh. The damaged file
+    /// stays in the data folder.
+    bool IsLost() const { return lost; }
     const platform::Value& Content() const { return content; }
 
 private:
@@ -43,6 +46,7 @@ private:
     platform::Value content;
     bool loaded = false;
     bool hasFailed = false;
+    bool lost = false;
     std::error_code failure;    // of the last write
     std::error_code immovable;  // why a damaged file is still at `path`, where nothing may be written until it is moved
 };

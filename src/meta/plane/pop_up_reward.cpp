@@ -107,6 +107,7 @@ void PopUpReward::Pay() {
         return;
     }
     GameManager::Instance()->AddCoins(lastReward.reward);
+    SaveManager::SaveGame();
     SoundGroups::Play("Coin");
     Close();
 }

@@ -11,19 +11,45 @@
 
 namespace Vostrel {
 
+namespace {
+
+struct Notice {
+    bool (*happened)();
+    std::string_view title, beforeFolder;
+};
+
+/// The damaged file stays in the data folder. A folder that another copy has taken does take writes, so that notice
+/// stands in for the one of a folder that takes none.
+constexpr Notice NOTICES[] = {
+    {HasLostARecord, "Your saved progress was damaged", "The old save is kept in "},
+    {IsTakenOver, "Progress is not being saved", "The game is also running on "},
+    {HasFailedToWrite, "Progress is not being saved", "Cannot write to "},
+};
+
+}  // namespace
+
 void SaveNotice::Describe(Fields& f) {
     f("toast", toast);
+    f("titleLabel", titleLabel);
     f("folderLabel", folderLabel);
     f("shownSeconds", shownSeconds).AtLeast(0);
 }
 
 void SaveNotice::Frame() {
     constexpr float FADE_SECONDS = 0.3f;
-    if (shown || !HasFailedToWrite()) return;
-    shown = true;
-    const char* home = std::getenv("HOME");
-    folderLabel->text = "Cannot write to " + ShortFolderName(DataFolder(), home ? home : "");
-    UIUtils::DisplayAndHidePopup(toast, FADE_SECONDS, shownSeconds);
+    shown.resize(std::size(NOTICES));
+    if (toast->Owner().IsActive()) return;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Notice& notice = NOTICES[i];
+        if (shown[i] || !notice.happened()) continue;
+        for (std::size_t later = i; later < shown.size(); ++later)
+            shown[later] = shown[later] || NOTICES[later].title == notice.title;
+        const char* home = std::getenv("HOME");
+        titleLabel->text = notice.title;
+        folderLabel->text = std::string(notice.beforeFolder) + ShortFolderName(DataFolder(), home ? home : "");
+        UIUtils::DisplayAndHidePopup(toast, FADE_SECONDS, shownSeconds);
+        return;
+    }
 }
 
 std::string ShortFolderName(std::string_view folder, std::string_view home) {

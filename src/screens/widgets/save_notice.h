@@ -2,12 +2,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screens/declarations.h"
 
 namespace Vostrel {
 
-/// Tells the player once a run, over every screen, that the data folder takes no writes and progress is not kept.
+/// Tells the player over every screen, once a run each, that the saved progress was damaged and begun afresh, that
+/// the data folder takes no writes, or that another copy of the game has taken it. One after the other when two come
+/// together.
 class SaveNotice : public Component {
 public:
     void Describe(Fields& f) override;
@@ -16,9 +19,10 @@ private:
     void Frame() override;
 
     Ref<CanvasGroup> toast;
+    Ref<Label> titleLabel;
     Ref<Label> folderLabel;
     float shownSeconds = 6;
-    bool shown = false;
+    std::vector<bool> shown;
 };
 
 /// The folder as a player would know it: under the home folder it starts with "~", and a long one keeps its last
