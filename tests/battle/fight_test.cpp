@@ -80,9 +80,13 @@ TEST_F(Fight, ALoneEnemyGetsThroughWallAfterWallAtQuadrupleSpeed) {
 
 TEST_F(Fight, AWallFarAboveItsAttackersLevelStillFalls) {
     Time::SetScale(4);
-    ClosedWall(5, 140);
-    Crowd(PROTESTER, 2);
-    EXPECT_EQ(PlayOut(), 12);
+    for (const char* name : {PROTESTER, "UnitMolotovThrower"}) {
+        SCOPED_TRACE(name);
+        ClosedWall(5, 140);
+        Crowd(name, 2);
+        EXPECT_EQ(PlayOut(), 12);
+        UnitFactory::OnLevelStop();
+    }
 }
 
 TEST_F(Fight, AWallUpToTwentyLevelsAboveItsAttackersTakesWhatTheirBlowsDealLessItsArmour) {

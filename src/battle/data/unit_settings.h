@@ -37,8 +37,9 @@ public:
     float radius = 0.25f;
 
     /// A wall that blows like the one it takes could not bring down in `hopelessBlows` would hold those who hit it for
-    /// ever: each such blow takes a `maxBlows`th of its full health. Nearer its attackers' level a wall takes what
-    /// their blows deal, however long it holds. `maxBlows` 0 for no such bound; a lower `hopelessBlows` counts as it.
+    /// ever: each hit of such blows takes a `maxBlows`th of its full health. Nearer its attackers' level a wall takes
+    /// what their blows deal, however long it holds. `maxBlows` 0 for no such bound; a lower `hopelessBlows` counts
+    /// as it.
     int maxBlows = 0;
     int hopelessBlows = 0;
 };

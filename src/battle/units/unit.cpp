@@ -288,7 +288,7 @@ void Unit::InflictDamage(double damage, double blow) {
     if (settings->maxBlows > 0 && damage > 0) {
         const double full = FullHealth();
         const int hopeless = std::max(settings->maxBlows, settings->hopelessBlows);
-        if (taken * hopeless < full * blow) taken = std::max(taken, full * blow / settings->maxBlows);
+        if (taken * hopeless < full * blow) taken = std::max(taken, full / settings->maxBlows);
     }
     healthPoint -= taken;
     lastTakingDamageTime = Time::Now();
