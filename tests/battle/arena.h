@@ -44,8 +44,8 @@ public:
     }
 
     /// Live, and without a will of its own.
-    Ref<Unit> Dummy(std::string_view name, float x, float z, double health = 1000) {
-        const Ref<Unit> unit = Live(Put(name, x, z));
+    Ref<Unit> Dummy(std::string_view name, float x, float z, double health = 1000, int level = 1) {
+        const Ref<Unit> unit = Live(Put(name, x, z, level));
         if (unit->fsm) unit->fsm->SetOn(false);
         unit->healthPoint = health;
         return unit;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <limits>
+#include <list>
 #include <set>
 
 #include "battle/arena.h"
@@ -78,9 +80,58 @@ TEST_F(Fight, ALoneEnemyGetsThroughWallAfterWallAtQuadrupleSpeed) {
 
 TEST_F(Fight, AWallFarAboveItsAttackersLevelStillFalls) {
     Time::SetScale(4);
-    ClosedWall(5, 140);
-    Crowd(PROTESTER, 2);
-    EXPECT_EQ(PlayOut(), 12);
+    for (const char* name : {PROTESTER, "UnitMolotovThrower"}) {
+        SCOPED_TRACE(name);
+        ClosedWall(5, 140);
+        Crowd(name, 2);
+        EXPECT_EQ(PlayOut(), 12);
+        UnitFactory::OnLevelStop();
+    }
+}
+
+TEST_F(Fight, AWallUpToTwentyLevelsAboveItsAttackersTakesWhatTheirBlowsDealLessItsArmour) {
+    constexpr std::array ENEMIES{PROTESTER, "UnitBrawler", "UnitStoneThrower", "UnitMolotovThrower"};
+    constexpr int BURNS = 4;  // of a bottle
+    struct Blows {
+        Ref<Unit> wall, enemy;
+        int hits = 0;
+    };
+    for (const auto& [skinType, skin] : BarracksManager::Instance()->GetSkinProgressions(UnitType::Barrier)) {
+        for (const Ref<UnitTierData>& tier : skin->unitTierDatas) {
+            UnitFactory::CreatePool(tier, 0);
+            std::list<Blows> fights;
+            float z = 2;
+            // A crowd grows a step every level and a half, so these levels hit softest for what they are. From level
+            // 243 a bottle's damage grows no more.
+            for (const int level : {1, 31, 241}) {
+                for (const int above : {0, 10, 20}) {
+                    for (float x = -3.75f; const char* name : ENEMIES) {
+                        constexpr double UNBREAKABLE = std::numeric_limits<double>::infinity();
+                        Blows& blows = fights.emplace_back(Live(Put(BARRIER, x, z, level + above)),
+                                                           Dummy(name, x, z + 1.5f, UNBREAKABLE, level));
+                        blows.wall->onTakeDamage.Add(this, [&blows](int) { ++blows.hits; });
+                        blows.enemy->AttackUnit(blows.wall);
+                        x += 2.5f;
+                    }
+                    z += 3;
+                }
+            }
+            Wait(3.5f);
+            for (const Blows& blows : fights) {
+                const Unit& wall = *blows.wall;
+                SCOPED_TRACE(fmt::format("{} at level {} hit by a {} at level {}", tier->AssetPath(), wall.level,
+                                         blows.enemy->unitName, blows.enemy->level));
+                const bool bottle = blows.enemy->unitName == "UnitMolotovThrower";
+                EXPECT_EQ(blows.hits, bottle ? BURNS : 1);
+                const double attack = blows.enemy->AttackDamage();
+                const double hit = bottle ? CeilToInt(ToFloat(attack) / BURNS) : attack;
+                double health = wall.FullHealth();
+                for (int i = 0; i < blows.hits; ++i) health -= hit - hit * wall.damageReduction / 100;
+                EXPECT_EQ(wall.Health(), health);
+            }
+            UnitFactory::OnLevelStop();
+        }
+    }
 }
 
 TEST_F(Fight, NobodyStallsWhereASlantedWallMeetsAnObstacle) {

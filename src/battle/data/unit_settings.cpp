@@ -29,6 +29,7 @@ void UnitSettings::Describe(Fields& f) {
     f("overrideRadiusSetting", overrideRadiusSetting);
     f("radius", radius).Above(0);
     f("maxBlows", maxBlows).AtLeast(0);
+    f("hopelessBlows", hopelessBlows).AtLeast(0);
 }
 
 }  // namespace Vostrel

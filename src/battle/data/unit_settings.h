@@ -36,8 +36,12 @@ public:
     bool overrideRadiusSetting = false;  // `radius` replaces that of the agent and the capsule
     float radius = 0.25f;
 
-    /// However far its level outruns that of those who hit it, this many blows bring it down; 0 for no such bound.
+    /// A wall that blows like the one it takes could not bring down in `hopelessBlows` would hold those who hit it for
+    /// ever: each hit of such blows takes a `maxBlows`th of its full health. Nearer its attackers' level a wall takes
+    /// what their blows deal, however long it holds. `maxBlows` 0 for no such bound; a lower `hopelessBlows` counts
+    /// as it.
     int maxBlows = 0;
+    int hopelessBlows = 0;
 };
 
 }  // namespace Vostrel

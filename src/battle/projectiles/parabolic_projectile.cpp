@@ -127,7 +127,7 @@ void AOEDropingProjectile::Tick() {
     const int found = Physics::OverlapSphere(Owner().Position(), radius, damageMask, colliders);
     const int share = CeilToInt(ToFloat(damage) / maxTickCount);
     for (const Ref<Unit>& victim : Unit::Of(std::span(colliders).first(found))) {
-        victim->InflictDamage(share);
+        victim->InflictDamage(share, 1 / maxTickCount);
         Afflict(*victim);
     }
     lastTickTime = Time::Now();

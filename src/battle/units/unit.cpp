@@ -281,11 +281,15 @@ void Unit::SpawnUI() {
     bodyObject->SetLocalRotation({});
 }
 
-void Unit::InflictDamage(double damage) {
+void Unit::InflictDamage(double damage, double blow) {
     if (healthPoint <= 0 || !Owner().IsActiveInScene()) return;
     double taken = damageReduction >= 100 ? 0 : damage - damage * damageReduction / 100;
     // A wall that its attackers cannot wear down would hold them for ever, and the level would never end.
-    if (settings->maxBlows > 0 && damage > 0) taken = std::max(taken, FullHealth() / settings->maxBlows);
+    if (settings->maxBlows > 0 && damage > 0) {
+        const double full = FullHealth();
+        const int hopeless = std::max(settings->maxBlows, settings->hopelessBlows);
+        if (taken * hopeless < full * blow) taken = std::max(taken, full / settings->maxBlows);
+    }
     healthPoint -= taken;
     lastTakingDamageTime = Time::Now();
 

@@ -79,7 +79,9 @@ public:
     /// back to, and the share of its full health that `old` has left.
     void TakeOver(const Unit& old);
     void SpawnUI();
-    void InflictDamage(double damage);
+    /// `blow` is the share of one blow that this hit is, for telling whether a wall is hopeless: a bottle's burns are
+    /// one blow between them.
+    void InflictDamage(double damage, double blow = 1);
     /// Damage reduction applies here too, so an armoured unit survives it.
     void Kill() { InflictDamage(healthPoint); }
     void Despawn(bool giveBackToFactory);
