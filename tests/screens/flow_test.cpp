@@ -230,7 +230,9 @@ TEST_F(ScreenFlow, TheSoundSettingOutlivesTheRun) {
     Press("SettingsButton");
     Wait(0.6f);
     hand.Tap(Tour::Find("Sound/Switch")->Get<Rect>()->ScreenArea().Center());
+    Step();
     EXPECT_TRUE(AudioListener::IsPaused());
+    EXPECT_EQ(SoundGroups::VoiceCount("ToggleOff"), 1) << "the switch clicks as it turns the sound off";
 
     StartAt(6);
     EXPECT_TRUE(AudioListener::IsPaused());

@@ -48,13 +48,11 @@ void SoundGroup::Describe(Fields& f) {
 
 void Mixer::Step() {
     if (speaker) speaker->SetVolume(volume);
-    if (IsHeld()) {
-        playedWhileHeld.clear();
-        return;
-    }
-    voices.insert(voices.end(), playedWhileHeld.begin(), playedWhileHeld.end());
+    if (!IsHeld()) voices.insert(voices.end(), playedWhileHeld.begin(), playedWhileHeld.end());
     playedWhileHeld.clear();
-    std::erase_if(voices, [this](Voice& voice) { return Advance(voice); });
+    if (suspended) return;
+    // While paused, only the one-shots that the pause spared play on.
+    std::erase_if(voices, [this](Voice& voice) { return (!paused || voice.isOneShot) && Advance(voice); });
 }
 
 bool Mixer::Advance(Voice& voice) {
@@ -95,7 +93,9 @@ void Mixer::StopIf(const std::function<bool(const Voice&)>& unwanted) {
 
 void Mixer::SetPaused(bool value) {
     paused = value;
-    if (paused) StopIf([](const Voice& voice) { return voice.isOneShot; });
+    // Those of this frame play out, as the click of the switch that turns the sound off.
+    const auto started = [](const Voice& voice) { return voice.channel || voice.position > 0; };
+    if (paused) StopIf([&](const Voice& voice) { return voice.isOneShot && started(voice); });
     HoldChannels();
 }
 
@@ -106,7 +106,7 @@ void Mixer::SetSuspended(bool value) {
 
 void Mixer::HoldChannels() {
     for (const Voice& voice : voices) {
-        if (voice.channel) speaker->Hold(*voice.channel, IsHeld());
+        if (voice.channel) speaker->Hold(*voice.channel, suspended || (paused && !voice.isOneShot));
     }
 }
 

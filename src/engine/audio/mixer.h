@@ -57,7 +57,7 @@ private:
     bool Advance(Voice& voice);
 
     std::vector<Voice> voices;
-    /// Sound only if the hold ends within their frame, as when the click of a switch turns the sound back on.
+    /// Sound only if the hold ends within their frame, as the click of the switch that turns the sound back on.
     std::vector<Voice> playedWhileHeld;
     bool paused = false;
     bool suspended = false;
