@@ -1,7 +1,9 @@
 #include <limits>
 
 #include "kit/save/save_manager.h"
+#include "playtest/habits.h"
 #include "playtest/modes.h"
+#include "playtest/tactics.h"
 #include "playtest/tour/tour.h"
 #include "support/test_world.h"
 
@@ -45,6 +47,21 @@ TEST_F(Campaign, CoinsWithoutEndDoNotKeepTheGoodPlayerAtHome) {
     Restart();
     const Outcome outcome = PlayCampaign(*this, {.toLevel = 301, .maxAttempts = 1});
     EXPECT_FALSE(outcome.stuck);
+}
+
+TEST_F(Campaign, AProtesterHeldOffByTheWallIsSentPolice) {
+    RestartAt(3, 300);  // a wall that takes minutes to break, and police who win at once
+    Player player(*this, Style::Good);
+    player.habits = {MoveOn, EndStandOff, PressPlay};
+    ASSERT_TRUE(player.Launch() && player.PlayUntil(IsLevelRunning, 60));
+    Order wall = RowOf(UnitType::Barrier, 1, 0, 5);  // from kerb to kerb, with no police behind it
+    wall.from.x -= 6;
+    wall.to.x += 6;
+    ASSERT_TRUE(player.Draw(wall));
+    const std::optional<Attempt> attempt = player.PlayAttempt();
+    ASSERT_TRUE(attempt);
+    EXPECT_TRUE(attempt->won);
+    EXPECT_LT(attempt->seconds, 60);
 }
 
 TEST_F(Campaign, AnIdlePlayerLosesAndCanTryAgain) {

@@ -7,6 +7,7 @@
 #include "kit/save/save_manager.h"
 #include "platform/ui_graphics.h"
 #include "playtest/endless.h"
+#include "playtest/modes.h"
 #include "playtest/tour/tour.h"
 #include "screens/framework/screen.h"
 #include "screens/framework/ui_smooth_int.h"
@@ -59,6 +60,13 @@ TEST_F(EndlessTrip, ARunIsRankedAndPaidAndTheCampaignGoesOn) {
     ASSERT_TRUE(attempt);
     EXPECT_EQ(attempt->level, 6);
     EXPECT_TRUE(attempt->won);
+}
+
+TEST_F(EndlessTrip, AWaveThatNeitherSideCanWinIsGivenUpWithRetry) {
+    Tour(*this, {}).PrepareSave(40);  // police far above the first waves, whose throwers stand off out of their reach
+    const Outcome outcome = PlayEndless(*this, {.waves = 2});
+    EXPECT_TRUE(outcome.aimReached);
+    EXPECT_FALSE(outcome.stuck);
 }
 
 TEST_F(EndlessTrip, TwentyTripsLeaveNothingBehind) {

@@ -17,6 +17,7 @@ using namespace EndlessMode;
 
 // Seconds of real time.
 constexpr float SETTLE_TIME = 0.8f;
+constexpr float GIVE_UP_TIME = 60;  // for a wave that is meant to be lost
 
 constexpr std::array FAVOURITE_CARDS{UnitType::Melee, UnitType::Range, UnitType::None, UnitType::Barrier};
 
@@ -57,7 +58,14 @@ bool EndlessRun::TakeCard() {
 }
 
 bool EndlessRun::Lose() {
-    while (player.session.WaitUntil([] { return !IsLevelRunning(); }, LEVEL_PATIENCE)) {
+    const auto waveEnds = [this] {
+        const auto isOver = [] { return !IsLevelRunning(); };
+        // A defence that nothing can beat, or that beats nothing, holds the wave for ever. Retry is hidden in wave 1.
+        if (player.session.WaitUntil(isOver, GIVE_UP_TIME)) return true;
+        Press("HUD/Top/Retry");
+        return player.session.WaitUntil(isOver, LEVEL_PATIENCE - GIVE_UP_TIME);
+    };
+    while (waveEnds()) {
         if (IsLost()) return true;
         if (!Press("Skip") || !player.session.WaitUntil(IsLevelRunning)) break;
     }

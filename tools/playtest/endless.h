@@ -17,7 +17,8 @@ public:
     bool PlayWave();
     /// Takes the most useful card, and waits for the next wave.
     bool TakeCard();
-    /// Draws nothing, and takes no card, until the failure screen comes.
+    /// Draws nothing, and takes no card, until the failure screen comes. A wave that goes on too long is given up
+    /// with Retry.
     bool Lose();
     /// From the failure screen to the start screen.
     bool Claim();

@@ -43,7 +43,7 @@ bool Trace(Player& player, const StrokeHint& hint) {
 
 std::vector<Player::Habit> HabitsOf(Style style) {
     std::vector<Player::Habit> habits{MoveOn, FollowLesson};
-    if (style != Style::Idle) habits.emplace_back(Defend);
+    if (style != Style::Idle) habits.insert(habits.end(), {Defend, EndStandOff});
     if (style == Style::Good) habits.emplace_back(BuyUpgrade);
     habits.emplace_back(PressPlay);
     return habits;
@@ -77,6 +77,12 @@ bool FollowLesson(Player& player) {
 bool Defend(Player& player) {
     if (!IsLevelRunning()) return false;
     const std::optional<Order> order = ChooseOrder(player.setbacks);
+    return order && player.Draw(*order);
+}
+
+bool EndStandOff(Player& player) {
+    if (!IsLevelRunning()) return false;
+    const std::optional<Order> order = BreakStandOff(player.lookout);
     return order && player.Draw(*order);
 }
 

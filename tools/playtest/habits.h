@@ -16,6 +16,8 @@ bool MoveOn(Player& player);
 /// Does what a tutorial's overlay shows, and nothing else while one is up.
 bool FollowLesson(Player& player);
 bool Defend(Player& player);
+/// Sends police to an enemy that the defence has left standing; see `BreakStandOff`.
+bool EndStandOff(Player& player);
 /// The cheapest that the coins cover, up to a bound on each visit home.
 bool BuyUpgrade(Player& player);
 bool PressPlay(Player& player);

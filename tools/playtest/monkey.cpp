@@ -250,14 +250,17 @@ void Monkey::PlaySensibly() {
     player.PlayUntil([inLevel] { return IsLevelRunning() != inLevel; }, seconds);
 }
 
-/// Gives up any run, takes its reward and goes back to the town.
+/// Gives up any run, takes its reward and goes back to the town. Where it cannot give up yet, in wave 1, it plays on.
 bool Monkey::LeaveEndlessMode() {
-    constexpr int PATIENCE = 60;  // seconds
-    for (int second = 0; EndlessMode::EndlessGameManager::IsEndlessModeActive(); ++second) {
-        if (second == PATIENCE) return false;
+    constexpr float PATIENCE = 60;  // seconds
+    for (const float end = Time::RealNow() + PATIENCE; EndlessMode::EndlessGameManager::IsEndlessModeActive();) {
+        if (Time::RealNow() > end) return false;
         const auto press = [this](std::string_view path) { return player.hand.Press(Tour::Find(path)); };
-        if (!press("Retry") && !press("Skip") && !press("EndlessFail/Offer/Claim")) MoveOn(player);
-        session.Wait(1);
+        if (press("Retry") || press("Skip") || press("EndlessFail/Offer/Claim")) {
+            session.Wait(1);
+        } else {
+            player.Act();
+        }
     }
     return true;
 }

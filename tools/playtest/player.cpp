@@ -73,6 +73,7 @@ bool Player::PlayUntil(const std::function<bool()>& condition, float seconds) {
 
 void Player::Act() {
     Remember();
+    lookout.Look();
     if (IsLevelRunning()) upgradesThisVisit = 0;
     for (const Habit& habit : habits) {
         if (habit(*this)) break;

@@ -9,10 +9,9 @@
 #include "battle/data/unit_type.h"
 #include "playtest/album.h"
 #include "playtest/hand.h"
+#include "playtest/tactics.h"
 
 namespace playtest {
-
-struct Order;
 
 enum class Style {
     Good,        // draws near the threat and buys upgrades, but watches no video
@@ -64,6 +63,7 @@ public:
     Album album;
     int setbacks = 0;           // attempts lost in a row
     int upgradesThisVisit = 0;  // bought on the home screen since a level last ran
+    Lookout lookout;            // takes in the street at each look
     /// In order of urgency; see habits.h.
     std::vector<Habit> habits;
 

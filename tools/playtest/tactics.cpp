@@ -11,6 +11,7 @@
 #include "meta/skins/barracks_manager.h"
 #include "platform/camera.h"
 #include "platform/scenes.h"
+#include "platform/time.h"
 
 namespace playtest {
 namespace {
@@ -27,6 +28,8 @@ constexpr float BEHIND_WALL = 1.2f;
 constexpr int WALL_BARRIERS = 7;
 constexpr int WALL_GUARDS = 6;
 constexpr int POLICE_IN_RESERVE = 3;
+constexpr float STILL_RADIUS = 0.5f;     // metres that an enemy may sway and still be standing
+constexpr float STAND_OFF_SECONDS = 20;  // of game time
 
 struct Plan {
     float wallLine = 0;
@@ -43,12 +46,15 @@ Vec3 FinishLine() {
     return Scenes::FindAll<LevelHandler>().back()->FinishLine->Position();
 }
 
+bool IsOnScreen(const Unit& unit) {
+    return Area{Vec2(0), Vec2(1)}.Contains(Camera::Main()->WorldToViewport(unit.Position()));
+}
+
 std::vector<Vec3> PlacesOf(UnitType type, UnitOwner side) {
     std::vector<Vec3> places;
     const Vec3 origin = FinishLine();
     for (const Ref<Unit>& unit : Unit::GetUnitsOfType(type, side)) {
-        const Vec2 onScreen = Camera::Main()->WorldToViewport(unit->Position());
-        if (Area{Vec2(0), Vec2(1)}.Contains(onScreen)) places.push_back(unit->Position() - origin);
+        if (IsOnScreen(*unit)) places.push_back(unit->Position() - origin);
     }
     return places;
 }
@@ -70,6 +76,12 @@ struct View {
 
     Vec3 Leader() const { return *std::ranges::min_element(enemies, {}, &Ahead); }
 };
+
+/// As many police as there are enemies around, or as the energy covers.
+int PoliceFor(const View& view, Vec3 enemy, int guards) {
+    return std::min(CountNear(view.enemies, enemy) + 1 - guards,
+                    LevelManager::CurrentEnergy() / Price(UnitType::Melee));
+}
 
 /// Closes the street while the crowd is still some way off, if that leaves enough to man the wall.
 std::optional<Order> BuildWall(const View& view, const Plan& plan) {
@@ -97,9 +109,7 @@ std::optional<Order> MeetThreat(const View& view) {
     }
     const Vec3 post{std::clamp(leader.x, -HALF_STREET, HALF_STREET), 0,
                     std::max(std::min(leader.z - HEAD_START, front), LAST_LINE)};
-    const int guards = std::max(CountNear(police, post), CountNear(police, leader));
-    const int count =
-        std::min(CountNear(view.enemies, leader) + 1 - guards, LevelManager::CurrentEnergy() / Price(UnitType::Melee));
+    const int count = PoliceFor(view, leader, std::max(CountNear(police, post), CountNear(police, leader)));
     if (count <= 0) return std::nullopt;
     return RowOf(UnitType::Melee, count, post.x, post.z);
 }
@@ -118,6 +128,35 @@ std::optional<Order> AddTruck(const View& view, const Plan& plan) {
 
 }  // namespace
 
+void Lookout::Look() {
+    const float now = Time::Now();
+    std::vector<Sighting> seen;
+    for (const Ref<Unit>& enemy : Unit::GetUnitsOfType(UnitType::All, UnitOwner::Enemy)) {
+        if (!IsOnScreen(*enemy) || Ahead(enemy->Position() - FinishLine()) > ALARM_LINE) continue;
+        const auto last =
+            std::ranges::find(sightings, enemy, [](const Sighting& sighting) { return sighting.enemy.Get(); });
+        if (last == sightings.end()) {
+            seen.push_back({UnitLife(enemy), enemy->Position(), enemy->Health(), now});
+            continue;
+        }
+        if (enemy->Health() < last->health) calmSince = now;
+        const bool standing = glm::distance(last->place, enemy->Position()) < STILL_RADIUS;
+        seen.push_back(
+            {last->enemy, standing ? last->place : enemy->Position(), enemy->Health(), standing ? last->since : now});
+    }
+    // One that is no longer there has fallen, or reached the finish line.
+    if (seen.size() < sightings.size()) calmSince = now;
+    sightings = std::move(seen);
+}
+
+std::optional<Vec3> Lookout::TakeStandOff(float seconds) {
+    const float now = Time::Now();
+    const auto longest = std::ranges::min_element(sightings, {}, &Sighting::since);
+    if (longest == sightings.end() || now < std::max(longest->since, calmSince) + seconds) return std::nullopt;
+    calmSince = now;
+    return longest->place;
+}
+
 Order RowOf(UnitType type, int count, float across, float ahead) {
     const float spacing = BarracksManager::Instance()->GetCurrentUnitTierData(type)->drawBlockRange;
     const float length = count > 1 ? (static_cast<float>(count) - 0.9f) * spacing : 0;
@@ -135,6 +174,15 @@ std::optional<Order> ChooseOrder(int setbacks) {
     if (truck && view.Leader().z > FRONT_LINE + HEAD_START) return truck;
     const std::optional<Order> police = MeetThreat(view);
     return police ? police : truck;
+}
+
+std::optional<Order> BreakStandOff(Lookout& lookout) {
+    const std::optional<Vec3> enemy = lookout.TakeStandOff(STAND_OFF_SECONDS);
+    if (!enemy) return std::nullopt;
+    const Vec3 place = *enemy - FinishLine();
+    const int count = PoliceFor(View(), place, 0);
+    if (count <= 0) return std::nullopt;
+    return RowOf(UnitType::Melee, count, place.x, place.z);
 }
 
 }  // namespace playtest
