@@ -28,6 +28,7 @@
 #include "playtest/player.h"
 #include "playtest/tactics.h"
 #include "playtest/tour/tour.h"
+#include "screens/rating/rating_popup.h"
 #include "support/test_world.h"
 #include "tutorials/levels/force_retry_tutorial.h"
 
@@ -358,7 +359,13 @@ TEST_F(LevelPlay, TimeSpeedsUpWhileThePlayerCanOnlyWatch) {
     Wait(1.2f);
     EXPECT_EQ(Time::Scale(), 4);
 
+    // As a retry does when the plane's offer opens with it.
+    const Ref<RatingPopup> popup = Scenes::Find<RatingPopup>();
+    popup->OpenPopup();
     SetEnergy(SpeedUpEndGame::GetMinShopPrice());
+    EXPECT_FALSE(SpeedUpEndGame::IsSpeedUp());
+    EXPECT_EQ(Time::Scale(), 0) << "the game runs behind a pausing popup";
+    popup->ClosePopup(true);
     EXPECT_EQ(Time::Scale(), 1);
 }
 

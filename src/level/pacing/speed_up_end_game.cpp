@@ -8,6 +8,7 @@
 #include "level/flow/level_manager.h"
 #include "platform/run_state.h"
 #include "platform/time.h"
+#include "screens/framework/ui_manager.h"
 
 namespace Vostrel {
 namespace {
@@ -69,7 +70,8 @@ void SpeedUpEndGame::SpeedUpGame() { TweenTimeScale(FAST_SCALE, 3); }
 void SpeedUpEndGame::ResetSpeedUp() {
     if (!std::exchange(Pace().isOn, false)) return;
     Pace().speedTween.Kill();
-    Time::SetScale(1);
+    // A popup that opened in the same frame, as the plane's offer after a retry, keeps the game still until it closes.
+    if (!UIManager::IsGameHeld()) Time::SetScale(1);
 }
 
 void SpeedUpEndGame::SmoothResetSpeedUp() {

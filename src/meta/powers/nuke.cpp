@@ -64,7 +64,7 @@ void NukeManager::Strike(Vec3 slotPosition) {
 
 void NukeManager::Notify_NukeEnd() {
     // A popup opened while the bomb fell keeps the game still until it closes.
-    if (!UIManager::Instance()->IsGameHeld()) Time::SetScale(1);
+    if (!UIManager::IsGameHeld()) Time::SetScale(1);
 }
 
 void NukeManager::OnWin() {

@@ -58,7 +58,11 @@ public:
     /// A pausing popup or the shop, which holds the game still and gives the clock back when it goes; none when there
     /// is none.
     Ref<Object> GameHolder() const;
-    bool IsGameHeld() const { return bool(GameHolder()); }
+    /// False in a scene without the interface.
+    static bool IsGameHeld() {
+        const Ref<UIManager> ui = Instance();
+        return ui && ui->GameHolder();
+    }
     void ShowPopUpReward(const RewardInfo& info);
     /// `package` is null for a single item.
     void DisplayCongratulationPopup(const ProductDetail& product, const ProductPackage* package = nullptr);

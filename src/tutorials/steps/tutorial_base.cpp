@@ -7,15 +7,6 @@
 
 namespace Vostrel {
 
-namespace {
-
-bool IsGameHeld() {
-    const Ref<UIManager> ui = UIManager::Instance();
-    return ui && ui->IsGameHeld();
-}
-
-}  // namespace
-
 void TutorialBase::Describe(Fields& f) {
     f("tutorialStartDelay", tutorialStartDelay).AtLeast(0);
     f("blocker", blocker).Optional();
@@ -33,7 +24,7 @@ void TutorialBase::Frame() {
         return;
     }
     // What held the game gave the clock back at the normal pace, or left it to whatever ends its pause.
-    if (IsGameHeld()) {
+    if (UIManager::IsGameHeld()) {
         paceOwed = true;
     } else if (paceOwed && Time::Scale() != 0) {
         paceOwed = false;
@@ -111,14 +102,14 @@ Routine TutorialBase::RunSteps() {
 
 void TutorialBase::Tramel(float endValue, float duration) {
     TramelTween.Kill();
-    const auto current = [this] { return IsGameHeld() ? pace : Time::Scale(); };
+    const auto current = [this] { return UIManager::IsGameHeld() ? pace : Time::Scale(); };
     const auto set = [this](float value) { SetPace(value); };
     TramelTween = Tweens::To(this, current, set, endValue, duration).Unscaled();
 }
 
 void TutorialBase::SetPace(float value) {
     pace = value;
-    if (!IsGameHeld()) Time::SetScale(value);
+    if (!UIManager::IsGameHeld()) Time::SetScale(value);
 }
 
 }  // namespace Vostrel
