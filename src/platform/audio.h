@@ -70,8 +70,8 @@ int VoiceCount(std::string_view name);
 namespace AudioListener {
 
 bool IsPaused();
-/// Sources hold their place until the pause ends. One-shots and groups are dropped, but for those played in the frame
-/// in which it begins, which play out, and those played in the frame in which it ends, which sound.
+/// Sources hold their place until the pause ends. One-shots and groups are dropped, but for those already played in the
+/// frame in which it begins, which play out, and those played in the frame in which it ends, which sound.
 void SetPaused(bool paused);
 float Volume();
 void SetVolume(float volume);

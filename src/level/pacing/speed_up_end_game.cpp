@@ -70,7 +70,7 @@ void SpeedUpEndGame::SpeedUpGame() { TweenTimeScale(FAST_SCALE, 3); }
 void SpeedUpEndGame::ResetSpeedUp() {
     if (!std::exchange(Pace().isOn, false)) return;
     Pace().speedTween.Kill();
-    // A popup that opened in the same frame, as the plane's offer after a retry, keeps the game still until it closes.
+    // A pausing popup or the shop keeps the game still until it goes, as the plane's offer that a retry can open.
     if (!UIManager::IsGameHeld()) Time::SetScale(1);
 }
 
