@@ -479,13 +479,15 @@ TEST_F(LevelPlay, TheEndScorePaysTheEnergyOnceWhetherOrNotItIsCutShort) {
 TEST_F(LevelPlay, PausingTheApplicationSavesExceptInTheFirstSecond) {
     LoadScene("Boot");
     ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(GameManager::Instance()); }));
-    GameManager::Instance()->AddCoins(70);
+    GameData& save = SaveManager::currentSave();
+    const auto changeUnsaved = [&save] { save.SetCoins(save.Coins() + 70); };  // the wallet would save at once
+    changeUnsaved();
     world->SetPaused(true);
     world->SetPaused(false);
     EXPECT_EQ(SaveManager::LoadGame().Coins(), 0);
 
     Wait(1.1f);
-    GameManager::Instance()->AddCoins(70);
+    changeUnsaved();
     world->SetPaused(true);
     EXPECT_EQ(SaveManager::LoadGame().Coins(), 70);
     EXPECT_EQ(SaveManager::currentSave().lastTimeAppWasClosed, now.ToText());

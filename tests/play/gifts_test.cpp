@@ -3,6 +3,7 @@
 #include "level/flow/level_manager.h"
 #include "level/town/town_generator.h"
 #include "meta/daily/daily_reward.h"
+#include "meta/offers/gift.h"
 #include "meta/overview/units_panel.h"
 #include "meta/plane/bonus_plane.h"
 #include "meta/supply/load_out.h"
@@ -79,36 +80,72 @@ TEST_F(Gifts, ABeginnerIsOfferedTheDailyRewardOnlyAtTheStart) {
     EXPECT_GE(Save().Coins(), 50);
 }
 
-TEST_F(Gifts, TheCoinsOfADailyRewardOrAPlaneAreSavedWhenPaid) {
+TEST_F(Gifts, EveryChangeOfTheWalletIsSavedWhenMade) {
     const DateTime twoDaysAgo = now + -2 * DateTime::DAY;
     const auto due = [&](GameData& save) { save.lastDailyRewardTime = twoDaysAgo.ToText(); };
-    const std::pair<const char*, std::function<void()>> gifts[] = {
-        {"daily reward",
-         [&] {
-             tour.StartAt(9, due);
-             tour.Press("DailyReward/Panel/Collect");
-         }},
-        {"daily reward by video",
-         [&] {
-             tour.StartAt(9, due);
-             tour.WatchVideo("DailyReward/Panel/Video");
-         }},
+    const auto noBombs = [](GameData& save) {
+        save.SetNukeTokens(0);
+        save.SetGems(40);
+    };
+    const auto openGift = [] { Scenes::FindAll<PopupGift>(Search::All).at(0)->DisplayPopup(); };
+    struct Change {
+        const char* name;
+        int level;
+        bool withPlanes;
+        std::function<void(GameData&)> adjust;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"daily reward", 9, false, due, [&] { tour.Press("DailyReward/Panel/Collect"); }},
+        {"daily reward by video", 9, false, due, [&] { tour.WatchVideo("DailyReward/Panel/Video"); }},
         {"plane",
+         9,
+         true,
+         {},
          [&] {
-             StartWithPlanes(9);
              AwaitCoinOffer(tour);
              tour.WatchVideo(CLAIM);
          }},
+        {"gift ticket",
+         7,
+         false,
+         {},
+         [&] {
+             openGift();
+             tour.Press("GiftOffer/Panel/Buttons/Collect");
+         }},
+        {"gift ticket by a video that pays gems for playing again",
+         7,
+         false,
+         {},
+         [&] {
+             auto& regional = Provide<RegionalPublisher, FakeRegionalPublisher>();
+             openGift();
+             tour.Press("GiftOffer/Panel/Buttons/Video");
+             regional.FinishVideo(AdResult::Success, true);
+         }},
+        {"bomb bought with gems", 12, false, noBombs,
+         [&] {
+             ASSERT_TRUE(tour.player.PlayUntil(playtest::IsLevelRunning, 30));
+             tour.Press("NukeButton");
+             tour.Press("NukePopup/Popup/Offer/Buy");
+         }},
     };
-    for (const auto& [name, pay] : gifts) {
-        SCOPED_TRACE(name);
-        pay();
-        const GameData paid = Save();
-        ASSERT_GT(paid.Coins(), 0);
+    const auto wallet = [](const GameData& save) {
+        return std::tuple(save.Coins(), save.Gems(), save.Tickets(), save.NukeTokens(), save.SpecialTokens());
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        tour.withPlanes = change.withPlanes;
+        tour.StartAt(change.level, change.adjust);
+        const auto before = wallet(Save());
+        change.make();
+        const GameData changed = Save();
+        ASSERT_NE(wallet(changed), before);
         Restart();  // as a kill would: nothing more is saved
         const GameData& loaded = SaveManager::LoadGame();
-        EXPECT_EQ(loaded.Coins(), paid.Coins());
-        EXPECT_EQ(loaded.lastDailyRewardTime, paid.lastDailyRewardTime) << "a reward taken is not offered again";
+        EXPECT_EQ(wallet(loaded), wallet(changed));
+        EXPECT_EQ(loaded.lastDailyRewardTime, changed.lastDailyRewardTime) << "a reward taken is not offered again";
     }
 }
 

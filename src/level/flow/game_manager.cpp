@@ -40,30 +40,35 @@ void GameManager::ApplicationPaused(bool /*paused*/) {
 void GameManager::AddCoins(double amount) {
     GameData& save = SaveManager::currentSave();
     save.SetCoins(save.Coins() + amount);
+    SaveManager::SaveGame();
     UIManager::Instance()->UpdateCoins(save.Coins());
 }
 
 void GameManager::AddGems(double amount) {
     GameData& save = SaveManager::currentSave();
     save.SetGems(save.Gems() + amount);
+    SaveManager::SaveGame();
     UIManager::Instance()->UpdateGems(save.Gems());
 }
 
 void GameManager::AddTickets(int count) {
     GameData& save = SaveManager::currentSave();
     save.SetTickets(SaturatedSum(save.Tickets(), count));
+    SaveManager::SaveGame();
     UIManager::Instance()->UpdateTickets(save.Tickets());
 }
 
 void GameManager::AddNukeTokens(int count) {
     GameData& save = SaveManager::currentSave();
     save.SetNukeTokens(SaturatedSum(save.NukeTokens(), count));
+    SaveManager::SaveGame();
     UIManager::Instance()->UpdateNukeTokens(save.NukeTokens());
 }
 
 void GameManager::AddSpecialTokens(int count) {
     GameData& save = SaveManager::currentSave();
     save.SetSpecialTokens(SaturatedSum(save.SpecialTokens(), count));
+    SaveManager::SaveGame();
     UIManager::Instance()->UpdateSpecialTokens(save.SpecialTokens());
 }
 

@@ -10,8 +10,9 @@ namespace Vostrel {
 class MainCharacter;
 class SO_Economy;
 
-/// The wallet. Every change goes into the player's record and shows at once. None saves, and none stops at zero:
-/// a spender tests the balance first.
+/// The wallet. Every change of coins, gems, tickets and tokens goes into the player's record and is saved before it
+/// shows, so that nothing the player has seen is lost; the energy of a level is not saved. None stops at zero: a
+/// spender tests the balance first.
 class GameManager : public Singleton<GameManager>, public Waits<GameManager> {
 public:
     GameManager() : Waits(WaitClock::Game) {}

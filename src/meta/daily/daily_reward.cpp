@@ -122,7 +122,7 @@ void DailyRewardUI::Pay(double multiplier) {
 
 void DailyRewardUI::ClosePopup() {
     SaveManager::currentSave().lastDailyRewardTime = DateTime::Now().ToText();
-    SaveManager::SaveGame();  // the coins just paid, and the clock that stops them being paid twice
+    SaveManager::SaveGame();  // the clock that stops the reward being paid twice
     btnClaim->OnClick.RemoveAll(this);
     btnClaimRV->UIButtonComp()->OnClick.RemoveAll(this);
     Owner().SetActive(false);

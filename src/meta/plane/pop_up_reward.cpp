@@ -107,7 +107,6 @@ void PopUpReward::Pay() {
         return;
     }
     GameManager::Instance()->AddCoins(lastReward.reward);
-    SaveManager::SaveGame();
     SoundGroups::Play("Coin");
     Close();
 }

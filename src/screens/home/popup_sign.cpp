@@ -68,7 +68,6 @@ void PopupSign::TakeReward(int multiplier) {
     const int day = signDay();
     const int gems = signRewardList[day] * multiplier;
     GameManager::Instance()->AddGems(gems);
-    SaveManager::SaveGame();  // the day is already marked as taken
     Preferences::SetInt(SIGN_DAY_KEY, day + 1 < std::ssize(signRewardList) ? day + 1 : 0);
 
     UIManager::Instance()->DisplayCongratulationPopup({ProductDetail::ShopItemType::GEM, 0, gems});

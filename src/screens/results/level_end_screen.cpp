@@ -58,7 +58,6 @@ void LevelEndScreen::PresentReward() {
     levelCoinsWon = LevelManager::Instance()->LevelRewardWon;
     ReportGain("Coins", levelCoinsWon, outcome.rewardItem);
     GameManager::Instance()->AddCoins(levelCoinsWon);
-    SaveManager::SaveGame();
     ShowGain(*txt_score, levelCoinsWon);
     SoundGroups::Play(outcome.sound);
     spinWheel->StartWheel();
@@ -111,7 +110,6 @@ Routine LevelEndScreen::Claim(int multiplier) {
     SoundGroups::Play("Coin");
     rvButton->UIButtonComp()->Enable(false);
     CreditClaim(multiplier);
-    SaveManager::SaveGame();
     co_await Seconds(LEAVE_DELAY);
     Leave();
 }
