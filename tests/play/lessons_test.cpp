@@ -357,20 +357,33 @@ TEST_F(Powers, ANukeLeavesAPauseThatBeganInItsFallAlone) {
 }
 
 TEST_F(Powers, TwoOffersOpenedWithTwoFingersHoldTheGameUntilBothClose) {
-    tour.StartAt(12);
-    ASSERT_TRUE(player.PlayUntil(IsLevelRunning, 30));
-    const Vec2 nukeButton = *Hand::PointOn(Tour::Find("NukeButton"));
-    engine::InputFeed::Press(nukeButton, 1);
-    tour.Press("SwatButton");
-    engine::InputFeed::Release(nukeButton, 1);
-    const Ref<Object> overlay = UIManager::Instance()->overlayToDisableWhenSreenAreOpened;
-    tour.Press("SwatPopup/Popup/Offer/Close");
-    Wait(1);
-    EXPECT_EQ(Time::Scale(), 0) << "the nuke's offer is still up";
-    EXPECT_FALSE(overlay->IsActive()) << "the spawn arrows came back over the nuke's offer";
-    tour.Press("NukePopup/Popup/Offer/Close");
-    EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_TRUE(overlay->IsActive());
+    // The SWAT offer goes by its close button, or by its gem button, which leaves the shop over the game.
+    for (const bool toTheShop : {false, true}) {
+        SCOPED_TRACE(toTheShop ? "the SWAT offer opens the shop" : "the SWAT offer closes");
+        tour.StartAt(12);
+        ASSERT_TRUE(player.PlayUntil(IsLevelRunning, 30));
+        const Vec2 nukeButton = *Hand::PointOn(Tour::Find("NukeButton"));
+        engine::InputFeed::Press(nukeButton, 1);
+        tour.Press("SwatButton");
+        engine::InputFeed::Release(nukeButton, 1);
+        const Ref<Object> overlay = UIManager::Instance()->overlayToDisableWhenSreenAreOpened;
+        tour.Press(toTheShop ? "SwatPopup/Popup/Offer/Gems/Buy" : "SwatPopup/Popup/Offer/Close");
+        Wait(1);
+        EXPECT_EQ(Time::Scale(), 0) << "the nuke's offer is still up";
+        EXPECT_FALSE(overlay->IsActive()) << "the spawn arrows came back over the nuke's offer";
+        tour.Press("NukePopup/Popup/Offer/Close");
+        EXPECT_EQ(Time::Scale(), toTheShop ? 0 : 1);
+        EXPECT_EQ(overlay->IsActive(), !toTheShop);
+        if (!toTheShop) continue;
+        const Ref<Unit> marcher = Enemies().at(0);
+        const Vec3 place = marcher->Position();
+        Wait(2);
+        EXPECT_EQ(glm::distance(marcher->Position(), place), 0) << "the crowd marched on behind the shop";
+        EXPECT_FALSE(overlay->IsActive()) << "the spawn arrows came back over the shop";
+        tour.Press("Canvas/Shop/Bar/Back");
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_TRUE(overlay->IsActive());
+    }
 }
 
 TEST_F(Powers, WithoutGemsTheOfferLeadsToTheShopAndBackAndItEndsWithTheAttempt) {

@@ -62,7 +62,7 @@ void Screen_Shop::Disabled() {
     }
     screenShopOverlay->SetActive(false);
     if (const Ref<UIManager> ui = UIManager::Instance()) {
-        ui->HideOverlayElements(true);
+        ui->ShowOverlayUnlessCovered();
         ui->OnPopUpDisplayed.RemoveAll(this);
     }
 }

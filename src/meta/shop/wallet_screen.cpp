@@ -35,7 +35,7 @@ void WalletScreen::Enabled() {
 void WalletScreen::Disabled() {
     Screen::Disabled();
     backButton->OnClick.RemoveAll(this);
-    Time::SetScale(1);
+    if (!UIManager::IsGameHeld()) Time::SetScale(1);
 }
 
 void WalletScreen::BackButton_OnClick() {

@@ -44,8 +44,8 @@ void PopUpScreen::ClosePopup(bool forcePauseOff) {
     HidePopUp();
     introOutroAnimator->PlayOutro([root = popUpRootFolder] { root->SetActive(false); });
     IsDisplayed = false;
-    if (!Displayed(false)) UIManager::Instance()->HideOverlayElements(true);
-    if (forcePauseOff && popupPauseGame && !Pausing()) GameManager::Instance()->PauseGame(false);
+    UIManager::Instance()->ShowOverlayUnlessCovered();
+    if (forcePauseOff && popupPauseGame && !UIManager::IsGameHeld()) GameManager::Instance()->PauseGame(false);
 }
 
 }  // namespace Vostrel

@@ -12,13 +12,15 @@ public:
 
     /// Does nothing when it is open or cannot be displayed.
     void OpenPopup();
-    /// A popup that paused the game leaves it paused, unless `forcePauseOff` and no other popup holds the pause. The
-    /// overlay comes back with the last displayed popup.
+    /// A popup that paused the game leaves it paused, unless `forcePauseOff` and nothing else holds the game. The
+    /// overlay comes back once nothing covers it.
     void ClosePopup(bool forcePauseOff);
     using Waits::WaitFor;
 
     /// A displayed popup that paused the game; none when there is none. Two fingers can open two at once.
     static Ref<PopUpScreen> Pausing() { return Displayed(true); }
+    /// A displayed popup, pausing or not.
+    static Ref<PopUpScreen> AnyDisplayed() { return Displayed(false); }
 
     bool IsDisplayed = false;  // false as soon as it starts to close
 

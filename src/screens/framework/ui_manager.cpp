@@ -220,8 +220,16 @@ void UIManager::ShowPopUpReward(const RewardInfo& info) {
     OnPopUpDisplayed(true);
 }
 
+bool UIManager::IsShopDisplayed() const {
+    return _screens.shopScreen && _screens.shopScreen->Owner().IsActiveInScene();
+}
+
+void UIManager::ShowOverlayUnlessCovered() {
+    if (!IsShopDisplayed() && !PopUpScreen::AnyDisplayed()) HideOverlayElements(true);
+}
+
 Ref<Object> UIManager::GameHolder() const {
-    if (_screens.shopScreen && _screens.shopScreen->Owner().IsActiveInScene()) return _screens.shopScreen->Owner();
+    if (IsShopDisplayed()) return _screens.shopScreen->Owner();
     const Ref<PopUpScreen> popup = PopUpScreen::Pausing();
     return popup ? Ref<Object>(popup->Owner()) : nullptr;
 }

@@ -54,6 +54,8 @@ public:
 
     /// True shows the overlay.
     void HideOverlayElements(bool value);
+    /// Shows the overlay again, unless a popup or the shop is still over it.
+    void ShowOverlayUnlessCovered();
     void NotifyDisplayPopup(bool value);
     /// A pausing popup or the shop, which holds the game still and gives the clock back when it goes; none when there
     /// is none.
@@ -95,6 +97,7 @@ protected:
     virtual void LevelManager_OnLevelStart() {}
 
 private:
+    bool IsShopDisplayed() const;
     void DisplayHomeScreenOfLevel();
     void DisplayHomeScreenWithNotice(Ref<Object> notice);
     void DisplayHudAndStartLevel();
