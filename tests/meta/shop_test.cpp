@@ -18,6 +18,7 @@
 #include "meta/upgrades/ui_upgrade_button.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "playtest/tour/gift_legs.h"
 #include "playtest/tour/tour.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/framework/ui_smooth_int.h"
@@ -286,6 +287,30 @@ TEST_F(Menus, ClosingTheTierPopupDuringItsSequenceLeavesNoModel) {
     ASSERT_TRUE(tour.player.hand.Press(Tour::Find("TierUp/Continue")));
     Wait(2);
     EXPECT_EQ(pivot->ChildCount(), 0);
+}
+
+TEST_F(Menus, AnOfferThatOpensByItselfOverAFightHoldsTheGameUntilItCloses) {
+    StartAt(7, [](GameData& save) { save.giftTicketAlreadyGiven = false; });
+    AdsManager::Instance()->AdsCountSinceStart = 1;  // a crate of an earlier level was paid for
+    ASSERT_TRUE(tour.player.PlayUntil(playtest::IsLevelRunning, 30));
+    playtest::RunOutOfEnergy(tour);
+    tour.TapInWorld("crate/Body/Package/Offer");
+    ASSERT_TRUE(WaitUntil([] { return AdsManager::Instance()->AdsCountSinceStart == 2; }));
+    publisher->FinishVideo(true);
+    const std::pair<const char*, const char*> offers[] = {{"StarterPackOffer", "StarterPackOffer/Panel/Close"},
+                                                          {"GiftOffer", "GiftOffer/Panel/Buttons/Collect"}};
+    for (const auto& [offer, close] : offers) {
+        SCOPED_TRACE(offer);
+        tour.WaitFor(offer);
+        const float shown = Time::Now();
+        Wait(2);
+        EXPECT_EQ(Time::Now(), shown) << "the fight went on under the offer";
+        tour.Press(close);
+        Wait(0.2f);
+        EXPECT_GT(Time::Now(), shown);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_TRUE(playtest::IsLevelRunning());
+    }
 }
 
 TEST_F(Menus, TheStarterPackFollowsTheSecondAndSixthVideoAndTheGiftOnlyTheFirstOffer) {

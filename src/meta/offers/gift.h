@@ -3,6 +3,7 @@
 #include "bridge/rewarded_video_caller.h"
 #include "kit/core/singleton.h"
 #include "meta/declarations.h"
+#include "meta/offers/offer_popups.h"
 
 namespace Vostrel {
 
@@ -26,6 +27,7 @@ private:
     void Disabled() override;
     void Give(int tickets);
 
+    LevelHold levelHold;
     Ref<UIButton> btnGetIt, btnGetItRv;
     Ref<Object> btnGetItRvImg;
     Ref<PopupInfo> popupInfo;
