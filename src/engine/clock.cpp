@@ -40,5 +40,6 @@ float Scale() { return TheClock().scale; }
 void SetScale(float scale) { TheClock().scale = scale > 0 ? std::min(scale, 100.f) : 0; }
 void Hold() { ++TheClock().holds; }
 void Release() { TheClock().holds = std::max(TheClock().holds - 1, 0); }
+bool IsHeld() { return TheClock().holds > 0; }
 
 }  // namespace platform::Time

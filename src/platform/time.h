@@ -24,5 +24,7 @@ void SetScale(float scale);
 void Hold();
 /// Ends one `Hold`.
 void Release();
+/// Whether a `Hold` stops game time now.
+bool IsHeld();
 
 }  // namespace platform::Time

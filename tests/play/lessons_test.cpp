@@ -327,7 +327,8 @@ TEST_F(Powers, BothAreBoughtAndFiredOnceALevel) {
 }
 
 TEST_F(Powers, ANukeLeavesAPauseThatBeganInItsFallAlone) {
-    // The plane's offer keeps its pause; behind the exit panel game time stands still, and Stay gives the pace back.
+    // The plane's offer keeps its pause. Behind the exit panel game time stands still and the bomb waits; Stay lets it
+    // fall and gives the pace back.
     for (const bool bought : {false, true}) {
         for (const bool panel : {false, true}) {
             const std::string row = fmt::format("bought: {}, behind the exit panel: {}", bought, panel);
@@ -344,13 +345,15 @@ TEST_F(Powers, ANukeLeavesAPauseThatBeganInItsFallAlone) {
             } else {
                 UIManager::Instance()->ShowPopUpReward({10, RewardType::Energy, "Gift"});  // as a bonus plane does
             }
-            const float fall = Time::Now();
-            EXPECT_TRUE(WaitUntil([] { return Enemies().empty(); }, 3)) << row;
-            Wait(2);
             if (panel) {
-                EXPECT_EQ(Time::Now(), fall) << "game time ran behind the panel; " << row;
+                const float held = Time::Now();
+                Wait(3);
+                EXPECT_FALSE(Enemies().empty()) << "the bomb fell behind the panel; " << row;
+                EXPECT_EQ(Time::Now(), held) << "game time ran behind the panel; " << row;
                 tour.Press("bg/cancel");
             }
+            EXPECT_TRUE(WaitUntil([] { return Enemies().empty(); }, 3)) << row;
+            Wait(2);
             EXPECT_EQ(Time::Scale(), panel ? 1 : 0) << row;
         }
     }

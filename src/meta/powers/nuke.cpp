@@ -108,7 +108,8 @@ void Nuke::StartNuke(Vec3 offset, Ref<NukeManager> manager, bool endsPause) {
 }
 
 void Nuke::Frame() {
-    if (isFalling) Fall();
+    // The bomb falls through a popup's pause, but waits behind what covers the game, such as the exit panel.
+    if (isFalling && !Time::IsHeld()) Fall();
 }
 
 bool Nuke::DetectGround() const { return Owner().Position().y <= BLAST_HEIGHT; }
