@@ -1,5 +1,7 @@
+#include "battle/units/unit.h"
 #include "engine/services/stand_in.h"
 #include "kit/save/save_manager.h"
+#include "level/flow/game_manager.h"
 #include "level/flow/level_manager.h"
 #include "level/town/town_generator.h"
 #include "meta/daily/daily_reward.h"
@@ -215,7 +217,34 @@ TEST_F(Gifts, OneTapCutsTheCratesParachuteAndTheNextPays) {
     EXPECT_THAT([this] { RunOutOfEnergy(tour); }, NeverShows("crate")) << "one crate a level";
 }
 
-TEST_F(Gifts, AnUnpaidCrateIsSpentAndGoesWithItsTown) {
+TEST_F(Gifts, ATapThatTheCrateOrThePlaneTakesLaysNoUnit) {
+    const auto tapLaysNothing = [this](std::string_view path) {
+        SCOPED_TRACE(path);
+        GameManager::Instance()->AddEnergy(100);  // enough for a unit
+        const int energy = LevelManager::CurrentEnergy();
+        const std::size_t allies = Unit::GetUnitsOfType(UnitType::All, UnitOwner::Ally).size();
+        tour.TapInWorld(path);
+        Wait(1);
+        EXPECT_EQ(LevelManager::CurrentEnergy(), energy);
+        EXPECT_EQ(Unit::GetUnitsOfType(UnitType::All, UnitOwner::Ally).size(), allies);
+    };
+    DropCrate(6);
+    const Ref<EnergyLoadOut> crate = Scenes::Find<EnergyLoadOut>();
+    const auto height = [crate] { return crate->loadOutModel->Position().y; };
+    WaitUntil([&] { return height() < 8; });
+    tapLaysNothing("crate/Body/Pallet");
+    ASSERT_TRUE(WaitUntil([&] { return height() < 0.2f; }));
+    tapLaysNothing("crate/Body/Package/Offer");
+
+    StartWithPlanes(8);
+    AwaitEnergyOffer(tour);
+    tour.Press("PlaneReward/Offer/Panel/Close");
+    RunOutOfEnergy(tour);
+    AwaitPlane(tour);
+    tapLaysNothing("plane");
+}
+
+TEST_F(Gifts, AnUnpaidCrateIsSpentByOneTapAndGoesWithItsLevel) {
     DropCrate(6);
     Provide<Application, FakeApplication>().online = false;
     tour.WaitFor("crate/Body/Package");
@@ -226,9 +255,21 @@ TEST_F(Gifts, AnUnpaidCrateIsSpentAndGoesWithItsTown) {
     LoadOutManager::SpawnLoadOut({});
     Step();
     EXPECT_EQ(Scenes::FindAll<EnergyLoadOut>().size(), 1u) << "the next crate replaces it";
-    tour.Press("HUD/Top/Retry");
-    TownGenerator::Instance()->GenerateLevels();
-    EXPECT_FALSE(Tour::Find("crate"));
+
+    // Whether spent or never opened, a crate that has not paid is not left for the home screen.
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"retry", [this] { tour.Press("HUD/Top/Retry"); }},
+        {"loss", [] { LevelManager::Instance()->NotifyLevelFailed(); }},  // as the finish line does
+        {"win", [] { LevelManager::Instance()->NotifyLevelComplete(); }},
+    };
+    for (const auto& [end, endLevel] : ends) {
+        SCOPED_TRACE(end);
+        if (!Tour::Find("crate")) DropCrate(6);
+        endLevel();
+        Step();
+        EXPECT_FALSE(Tour::Find("crate"));
+        EXPECT_FALSE(LoadOutManager::Instance->CanDetect);
+    }
 }
 
 TEST_F(Gifts, TheOverviewShowsTheTiersOfTheChosenUnit) {

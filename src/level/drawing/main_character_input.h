@@ -10,6 +10,9 @@ public:
     bool Pressed() const { return pressed; }
     void OnLevelStart() { pressed = false; }
     static bool IsPointerOverUIObject();
+    /// The mouse is over a screen, a popup, or something of the world that answers a press, such as the supply crate,
+    /// which takes it from the drawing.
+    static bool IsTakenElsewhere();
 
     Event<Vec3> OnTap;
     Event<Vec3> OnHold;

@@ -28,6 +28,7 @@ public:
     void OnUsePlane();
     void KillPlane();
     void OnClick() override { OnUsePlane(); }
+    bool CanBeClicked() const override { return IsFlying && !IsUsed; }
 
     bool IsFlying = false;
     bool IsUsed = false;
@@ -47,7 +48,7 @@ private:
 
 /// Schedules planes: one with energy for a level, one with coins for the home screen. Each is offered at once, and
 /// again when its plane is tapped.
-class RVEvent_PlaneManager : public Component {
+class RVEvent_PlaneManager : public ClickDetector {
 public:
     void Describe(Fields& f) override;
 
@@ -58,7 +59,6 @@ public:
     void CreateReward(RewardType type);
     void SpawnPlaneEvent();
     void UAConsolePlaneEvent() { SpawnPlaneEvent(); }
-    void Detect() const { DetectClick(*cam, detectLayer); }
     void OnClickPlane();
     void OnKillLastPlane();
 
@@ -71,12 +71,11 @@ private:
     void Frame() override;
     void Disabled() override;
     bool IsTakeOffDue() const;
+    bool IsWatching() const override { return haveSpawn; }
 
     Ref<Template> planePrefab;
     float delayForSpawnEnergy = 15;
     float minDelayForSpawnUpgrade = 0, maxDelayForSpawnUpgrade = 0;
-    Ref<Camera> cam;
-    LayerMask detectLayer;
     Ref<SO_Economy> economySO;
 
     bool canSpawn = false;   // a plane is scheduled

@@ -3,14 +3,27 @@
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/physics.h"
+#include "platform/scenes.h"
 #include "platform/ui_pointer.h"
 
 namespace Vostrel {
 
-void DetectClick(const Camera& camera, LayerMask layers) {
+Ref<I_Clickable> ClickDetector::ClickableAt(Vec2 point) const {
+    const auto hit = Physics::CastRay(cam->ScreenRay(point), Physics::ANY_DISTANCE, detectLayer);
+    const Ref<I_Clickable> clickable = hit ? hit->collider->Owner().GetInParents<I_Clickable>() : nullptr;
+    return clickable && clickable->CanBeClicked() ? clickable : nullptr;
+}
+
+void ClickDetector::Detect() const {
     if (!Input::MouseWentDown() || Pointer::IsOverUi()) return;
-    const auto hit = Physics::CastRay(camera.ScreenRay(Input::MousePosition()), Physics::ANY_DISTANCE, layers);
-    if (const auto clickable = hit ? hit->collider->Owner().GetInParents<I_Clickable>() : nullptr) clickable->OnClick();
+    if (const Ref<I_Clickable> clickable = ClickableAt(Input::MousePosition())) clickable->OnClick();
+}
+
+bool ClickDetector::IsTakenAt(Vec2 point) {
+    for (const Ref<ClickDetector>& detector : Scenes::FindAll<ClickDetector>()) {
+        if (detector->IsWatching() && detector->ClickableAt(point)) return true;
+    }
+    return false;
 }
 
 }  // namespace Vostrel

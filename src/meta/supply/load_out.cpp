@@ -111,7 +111,7 @@ void EnergyLoadOut::OnRewardedVideoEnded(const VideoReward&, const AdInfo&) {
     openParticle->Play();
     SoundGroups::Play("Loot");
     packageOnly->SetActive(false);
-    LoadOutManager::Instance->CanDetect = false;
+    LoadOutManager::Instance->OnCrateOpened();
     Destroy(Owner(), OPEN_SECONDS);
 }
 
@@ -137,14 +137,34 @@ void LoadOutManager::Enabled() {
 
 void LoadOutManager::Started() {
     cam = Camera::Main();
-    LevelManager::Instance()->OnLevelStart.Add(this, [this] { haveSpawnThisLevel = false; });
+    LevelManager& level = *LevelManager::Instance();
+    level.OnLevelStart.Add(this, [this] { haveSpawnThisLevel = false; });
+    level.OnLevelComplete.Add(this, &LoadOutManager::RemoveUnpaidCrate);
+    level.OnLevelFailed.Add(this, &LoadOutManager::RemoveUnpaidCrate);
+    LevelManager::OnLevelRetry.Add(this, &LoadOutManager::RemoveUnpaidCrate);
 }
 
 void LoadOutManager::Disabled() {
     EnergySlider::playerNeedEnergy.RemoveAll(this);
     onLoadOutSpawn.RemoveAll(this);
     onLoadOutDespawn.RemoveAll(this);
-    if (const auto level = LevelManager::Instance()) level->OnLevelStart.RemoveAll(this);
+    LevelManager::OnLevelRetry.RemoveAll(this);
+    if (const auto level = LevelManager::Instance()) {
+        level->OnLevelStart.RemoveAll(this);
+        level->OnLevelComplete.RemoveAll(this);
+        level->OnLevelFailed.RemoveAll(this);
+    }
+}
+
+void LoadOutManager::OnCrateOpened() {
+    CanDetect = false;
+    lastCrate = nullptr;
+}
+
+void LoadOutManager::RemoveUnpaidCrate() {
+    if (!lastCrate) return;
+    Destroy(std::exchange(lastCrate, nullptr)->Owner());
+    onLoadOutDespawn();
 }
 
 void LoadOutManager::Frame() {
@@ -162,7 +182,7 @@ std::optional<Vec3> LoadOutManager::TryGetLevelCenter() const {
 }
 
 Ref<EnergyLoadOut> LoadOutManager::SpawnLoadOut(Vec3 position) {
-    if (Instance->lastCrate) Destroy(Instance->lastCrate->Owner());
+    if (Instance->lastCrate) Destroy(Instance->lastCrate->Owner());  // on which this one would land
     const auto crate =
         Instantiate(Instance->loadOutPrefab, position, {}, TownGenerator::Instance()->Owner())->Get<EnergyLoadOut>();
     crate->SpawnLoadOut(position, Instance->cam, EnergyLoadOut::ENERGY);

@@ -32,6 +32,7 @@ public:
     Vec3 FindPointOnLevel() const { return debugStartPos->Position(); }
 
     void OnClick() override;
+    bool CanBeClicked() const override { return IsClickable; }
     void OnRewardedVideoEnded(const VideoReward& videoReward, const AdInfo& adInfo) override;
     void OnRewardedVideoFailed() override;
 
@@ -55,8 +56,9 @@ private:
     int energyAmount = 0;
 };
 
-/// From level 6 on, drops a crate the first time in a level that the player runs short of energy.
-class LoadOutManager : public Component {
+/// From level 6 on, drops a crate the first time in a level that the player runs short of energy. A crate that was
+/// not paid for goes when its level ends.
+class LoadOutManager : public ClickDetector {
 public:
     static inline Ref<LoadOutManager> Instance;
     static inline Event<Ref<EnergyLoadOut>> onLoadOutSpawn;
@@ -71,7 +73,8 @@ public:
     static Ref<EnergyLoadOut> SpawnLoadOut(Vec3 position);
     void OnSpawn() { CanDetect = true; }
     void OnDespawn() { CanDetect = false; }
-    void Detect() const { DetectClick(*cam, detectLayer); }
+    /// The crate has paid, and goes by itself.
+    void OnCrateOpened();
     Ref<Template> GetPrefab() const { return loadOutPrefab; }
 
     bool CanDetect = false;
@@ -82,11 +85,12 @@ private:
     void Started() override;
     void Frame() override;
     void Disabled() override;
+    bool IsWatching() const override { return CanDetect; }
+    void RemoveUnpaidCrate();
 
-    LayerMask detectLayer, groundLayer;
+    LayerMask groundLayer;
     Ref<Template> loadOutPrefab;
-    Ref<Camera> cam;
-    Ref<EnergyLoadOut> lastCrate;
+    Ref<EnergyLoadOut> lastCrate;  // until it pays
     bool haveSpawnThisLevel = false;
 };
 
