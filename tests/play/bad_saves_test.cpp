@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <utility>
 
 #include "engine/storage/files.h"
 #include "engine/storage/folder_lock.h"
@@ -62,12 +63,13 @@ protected:
     playtest::Tour tour{*this, {}};
 };
 
-/// Another copy of the game, started on the data folder. If it can take the folder, it saves a record of its own there
-/// and plays on until this test ends.
-struct OtherCopy {
-    static constexpr std::string_view SAVE = R"({"DefaultGameData": {"_level": 9}})";
+constexpr std::string_view LEVEL_9 = R"({"DefaultGameData": {"_level": 9}})";
+constexpr std::string_view DAMAGED = R"({"DefaultGameData": {"_lev)";
 
-    explicit OtherCopy(const std::filesystem::path& folder) {
+/// Another copy of the game, started on the data folder. If it can take the folder, it saves a record of its own there
+/// and plays on until it quits or this test ends.
+struct OtherCopy {
+    explicit OtherCopy(const std::filesystem::path& folder, std::string_view save = LEVEL_9) {
         int channel[2];
         EXPECT_EQ(pipe(channel), 0);
         process = fork();
@@ -75,7 +77,7 @@ struct OtherCopy {
             char took = 'n';
             try {
                 const engine::FolderLock lock(folder);
-                std::ofstream(folder / "DefaultGameSave.json") << SAVE;
+                std::ofstream(folder / "DefaultGameSave.json") << save;
                 took = 'y';
                 if (write(channel[1], &took, 1)) pause();
             } catch (const engine::AlreadyRunning&) {
@@ -89,9 +91,13 @@ struct OtherCopy {
         close(channel[1]);
         tookTheFolder = took == 'y';
     }
-    ~OtherCopy() {
+    ~OtherCopy() { Quit(); }
+
+    /// However it ends, the kernel lets go of its lock.
+    void Quit() {
+        if (process < 0) return;
         kill(process, SIGKILL);
-        waitpid(process, nullptr, 0);
+        waitpid(std::exchange(process, -1), nullptr, 0);
     }
 
     pid_t process = -1;
@@ -167,9 +173,28 @@ TEST_F(BadSave, ADamagedSaveWithNoSpareIsShownAndPlayStartsAfresh) {
     TakeErrors();
 }
 
+/// What another copy does on the folder once it takes writes again, before this copy, which could not lock it at the
+/// start, goes on.
+struct Rival {
+    const char* name;
+    bool comesFirst = true;  // else it starts once this copy has saved there
+    bool quits = false;
+    std::string_view save = LEVEL_9;
+    bool thisReloads = false;  // its save, as on coming back from the endless mode; else this copy saves
+};
+
+const Rival RIVALS[] = {
+    {"ThisCopyFirst", false},
+    {"AnotherCopyPlays"},
+    {"AnotherCopyCameAndWent", true, true},
+    {"AnotherCopyPlaysWhenThisReloads", true, false, LEVEL_9, true},
+    {"AnotherCopyCameAndWentBeforeThisReloads", true, true, LEVEL_9, true},
+    {"AnotherCopyLeftADamagedSaveWhenThisReloads", true, false, DAMAGED, true},
+};
+
 TEST_F(BadSave, AFolderThatTakesWritesAgainIsLockedUnlessAnotherCopyTookItFirst) {
-    for (const bool anotherCopyFirst : {false, true}) {
-        SCOPED_TRACE(anotherCopyFirst ? "another copy first" : "this copy first");
+    for (const Rival& rival : RIVALS) {
+        SCOPED_TRACE(rival.name);
         tour.PrepareSave(1);
         std::filesystem::remove_all(dataFolder);
         std::ofstream(dataFolder) << "in the way";
@@ -177,19 +202,30 @@ TEST_F(BadSave, AFolderThatTakesWritesAgainIsLockedUnlessAnotherCopyTookItFirst)
         LoadScene("Boot");
         EXPECT_THAT(Notice("Cannot write to "), StartsWith("Progress is not being saved\n"));
         EXPECT_EQ(TakeErrors().size(), 2u);
+        SaveManager::currentSave().SetLevel(2);  // won, but not saved
+        EXPECT_FALSE(SaveManager::SaveGame());
 
         std::filesystem::remove(dataFolder);
-        if (!anotherCopyFirst) {
+        if (!rival.comesFirst) {
             EXPECT_TRUE(SaveManager::SaveGame());
             EXPECT_FALSE(OtherCopy(dataFolder).tookTheFolder);
             continue;
         }
-        const OtherCopy other(dataFolder);
+        OtherCopy other(dataFolder, rival.save);
         ASSERT_TRUE(other.tookTheFolder);
-        EXPECT_FALSE(SaveManager::SaveGame());
-        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("another copy of the game has taken the data folder")));
-        EXPECT_EQ(engine::ReadWholeFile(dataFolder / "DefaultGameSave.json"), OtherCopy::SAVE);
+        if (rival.quits) other.Quit();
+        if (rival.thisReloads) {
+            EXPECT_EQ(SaveManager::LoadGame().Level(), 2) << "this copy plays on with its own record";
+        } else {
+            EXPECT_FALSE(SaveManager::SaveGame());
+        }
         EXPECT_THAT(Notice("The game is also running on "), StartsWith("Progress is not being saved\n"));
+        EXPECT_FALSE(SaveManager::SaveGame()) << "nothing more is written there";
+        EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("DefaultGameSave.json")),
+                                        Each(HasSubstr("another copy of the game has taken the data folder"))));
+        EXPECT_EQ(engine::ReadWholeFile(dataFolder / "DefaultGameSave.json"), rival.save);
+        EXPECT_FALSE(exists(dataFolder / "DefaultGameSave.json.spare"));
+        EXPECT_FALSE(exists(dataFolder / "DefaultGameSave.json.damaged-1"));
     }
 }
 

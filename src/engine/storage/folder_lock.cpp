@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/log.h"
@@ -41,6 +42,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : folder(folder) {
         throw AlreadyRunning("the game is already running on " + folder.string());
     }
     if (failure) platform::Log::Warning("could not lock {}: {}", folder.string(), failure.message());
+    lockedAtStart = !failure;
     Locks().push_back(this);
 }
 
@@ -54,15 +56,27 @@ FolderLock* FolderLock::Of(const std::filesystem::path& folder) {
     return found == Locks().end() ? nullptr : *found;
 }
 
-bool FolderLock::MayWrite(const std::filesystem::path& folder) {
+bool FolderLock::MayWrite(const std::filesystem::path& folder, const std::function<bool()>& isAsLeft) {
     FolderLock* lock = Of(folder);
-    if (!lock || lock->descriptor >= 0) return true;
-    if (lock->takenOver) return false;
-    // Tried before each write until it works, which costs little beside the write itself.
-    const std::error_code failure = Lock(folder, lock->descriptor);
-    lock->takenOver = failure == std::errc::operation_would_block;
-    if (!failure) platform::Log::Info("{} is locked now", folder.string());
+    if (!lock || lock->lockedAtStart) return true;
+    if (!lock->takenOver && lock->descriptor < 0) lock->LockLate();
+    // Asked at every write, also once locked: another program may have come and gone before the lock, and have
+    // changed a file that this one writes only later.
+    if (!lock->takenOver && !isAsLeft()) lock->LeaveToAnother();
     return !lock->takenOver;
+}
+
+/// Tried before each write until it works, which costs little beside the write itself.
+void FolderLock::LockLate() {
+    const std::error_code failure = Lock(folder, descriptor);
+    takenOver = failure == std::errc::operation_would_block;
+    if (!failure) platform::Log::Info("{} is locked now", folder.string());
+}
+
+/// The other program may start again on its folder.
+void FolderLock::LeaveToAnother() {
+    if (descriptor >= 0) close(std::exchange(descriptor, -1));
+    takenOver = true;
 }
 
 bool FolderLock::IsTakenOver(const std::filesystem::path& folder) {

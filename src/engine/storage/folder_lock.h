@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 namespace engine {
@@ -19,19 +20,23 @@ public:
     FolderLock(const FolderLock&) = delete;
     ~FolderLock();
 
-    /// Whether this program may write to the folder now. One that could not be locked at the start, because it took
-    /// no writes, is locked as soon as it can be. If another program has locked it in the meantime, that program
-    /// keeps it and this one may write nothing more there for the rest of its run, so that it overwrites no save of
-    /// the other. True for a folder that no lock of this program covers.
-    static bool MayWrite(const std::filesystem::path& folder);
-    /// Whether another program took the folder after this one had failed to lock it.
+    /// Whether this program may write a file of the folder now. One that could not be locked at the start, because it
+    /// took no writes, is locked as soon as it can be. If another program has locked it in the meantime, or has
+    /// changed the file since this one last read or wrote it (`isAsLeft` tells), the folder is the other's: this one
+    /// lets go of it and may write nothing more there for the rest of its run, so that it overwrites no save of the
+    /// other. True for a folder that this program locked at the start, or that no lock of its covers.
+    static bool MayWrite(const std::filesystem::path& folder, const std::function<bool()>& isAsLeft);
+    /// Whether the folder became another program's after this one had failed to lock it at the start.
     static bool IsTakenOver(const std::filesystem::path& folder);
 
 private:
     static FolderLock* Of(const std::filesystem::path& folder);
+    void LockLate();
+    void LeaveToAnother();
 
     std::filesystem::path folder;
     int descriptor = -1;
+    bool lockedAtStart = false;
     bool takenOver = false;
 };
 

@@ -17,6 +17,12 @@ namespace {
 
 constexpr std::uintmax_t MAX_SIZE = 1 << 18;
 
+/// None for a file too big to be a record, which is then damaged.
+std::optional<std::string> ReadSmallFile(const fs::path& file) {
+    std::error_code unknown;
+    return file_size(file, unknown) <= MAX_SIZE ? ReadWholeFile(file) : std::nullopt;
+}
+
 bool IsThere(const fs::path& path) {
     std::error_code unknown;
     return exists(symlink_status(path, unknown));
@@ -47,19 +53,22 @@ StoredFile::StoredFile(std::string name)
     : name(std::move(name)), path(Settings().dataFolder / this->name), spare(path.string() + ".spare") {}
 
 bool StoredFile::Load(const Reader& read) {
+    const bool mayWrite = MayWrite();
     loaded = true;
+    if (!mayWrite) return ReadOwn(read);
     lost = false;
     immovable = {};
     content = Value::Of(Value::Kind::Record);
+    onDisk = ReadSmallFile(path);
     if (!IsThere(path)) return false;
-    std::string fault = TryRead(path, read);
+    std::string fault = TryRead(onDisk, read);
     if (fault.empty()) {
         KeepCopy(spare, WriteJson(content));
         return true;
     }
     std::ranges::replace(fault, '\n', ' ');
     const std::string whereKept = SetAside();
-    const bool recovered = TryRead(spare, read).empty();
+    const bool recovered = TryRead(ReadSmallFile(spare), read).empty();
     Log::Error("{} is damaged ({}). {} Going on from {}.", name, fault, whereKept,
                recovered ? "the last good one" : "a fresh one");
     lost = !recovered;
@@ -71,12 +80,23 @@ bool StoredFile::Load(const Reader& read) {
 void StoredFile::PromoteSpare() {
     std::error_code leftToWrite;
     rename(spare, path, leftToWrite);
+    onDisk = ReadSmallFile(path);
     Write();
 }
 
-std::string StoredFile::TryRead(const fs::path& file, const Reader& read) {
-    std::error_code unknown;
-    const auto bytes = file_size(file, unknown) <= MAX_SIZE ? ReadWholeFile(file) : std::nullopt;
+/// A file that has changed since this copy last read or wrote it is another copy's, if this one took the folder late.
+bool StoredFile::MayWrite() const {
+    return FolderLock::MayWrite(Settings().dataFolder, [this] { return !loaded || ReadSmallFile(path) == onDisk; });
+}
+
+/// This copy's record came from its own reads and writes, and so is good.
+bool StoredFile::ReadOwn(const Reader& read) const {
+    Reading reading{.file = name};
+    read(Source{content, reading});
+    return true;
+}
+
+std::string StoredFile::TryRead(const std::optional<std::string>& bytes, const Reader& read) {
     if (!bytes) return "it cannot be read";
     try {
         Value record = ParseJson(*bytes, name);
@@ -108,7 +128,9 @@ std::string StoredFile::SetAside() {
     const fs::path kept = UnusedName();
     std::error_code failure;
     rename(path, kept, failure);
-    immovable = IsThere(path) ? failure : std::error_code();
+    const bool moved = !IsThere(path);
+    immovable = moved ? std::error_code() : failure;
+    if (moved) onDisk.reset();
     return failure ? fmt::format("It stays at {}.", path.string()) : fmt::format("It is kept as {}.", kept.string());
 }
 
@@ -123,10 +145,11 @@ bool StoredFile::CatchUp() { return !failure || Write(); }
 bool StoredFile::Write() {
     const std::string bytes = WriteJson(content);
     try {
-        if (!FolderLock::MayWrite(Settings().dataFolder)) throw std::system_error(TakenOver());
+        if (!MayWrite()) throw std::system_error(TakenOver());
         if (immovable) SetAside();
         if (immovable) throw std::system_error(immovable);
         if (ReadWholeFile(path) != bytes) ReplaceFile(path, bytes);
+        onDisk = bytes;
     } catch (const std::system_error& thrown) {
         hasFailed = true;
         const std::error_code earlier = std::exchange(failure, thrown.code());

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/fields.h"
@@ -18,6 +19,8 @@ public:
     StoredFile(const StoredFile&) = delete;
 
     /// Whether there was a good record. A damaged file is set aside, with an error line, and the spare one is read.
+    /// Where this copy may write no more, the file is another's: it is left alone, and the record this copy holds is
+    /// read instead.
     bool Load(const Reader& read);
     /// Writes the whole record with one key changed. False when that fails, with an error line unless the last write
     /// failed in the same way.
@@ -34,8 +37,10 @@ public:
     const platform::Value& Content() const { return content; }
 
 private:
-    /// The first thing wrong with that file; empty when it has become the content.
-    std::string TryRead(const std::filesystem::path& file, const Reader& read);
+    bool MayWrite() const;
+    bool ReadOwn(const Reader& read) const;
+    /// The first thing wrong with those bytes of a file; empty when they have become the content.
+    std::string TryRead(const std::optional<std::string>& bytes, const Reader& read);
     std::filesystem::path UnusedName() const;
     std::string SetAside();
     void PromoteSpare();
@@ -43,7 +48,8 @@ private:
 
     std::string name;
     std::filesystem::path path, spare;
-    platform::Value content;
+    platform::Value content = platform::Value::Of(platform::Value::Kind::Record);
+    std::optional<std::string> onDisk;  // at `path` when this copy last read or wrote it; none for no file
     bool loaded = false;
     bool hasFailed = false;
     bool lost = false;
