@@ -57,8 +57,8 @@ void PowerTutorial::Started() {
 }
 
 void PowerTutorial::InitializeTutorialSteps() {
-    const auto handOver = [this] {
-        if (!power->IsPopupOpen()) Time::SetScale(1);
+    const auto handOver = [] {
+        if (!UIManager::IsGameHeld()) Time::SetScale(1);
     };
     AddStep(clickInHUD, 0, {}, handOver, Freeze);
 }
