@@ -7,6 +7,7 @@
 #include "endless/run/endless_managers.h"
 #include "kit/save/save_manager.h"
 #include "platform/scenes.h"
+#include "playtest/fight_watch.h"
 #include "playtest/habits.h"
 #include "playtest/tour/tour.h"
 
@@ -20,6 +21,14 @@ constexpr float SETTLE_TIME = 0.8f;
 constexpr float GIVE_UP_TIME = 60;  // for a wave that is meant to be lost
 
 constexpr std::array FAVOURITE_CARDS{UnitType::Melee, UnitType::Range, UnitType::None, UnitType::Barrier};
+
+/// Waits, without a touch, for the wave to end. False when the game gets stuck first.
+bool WaitOut(Session& session) {
+    for (FightWatch watch; IsLevelRunning(); session.Step()) {
+        if (watch.IsStuck()) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -41,7 +50,7 @@ bool EndlessRun::Enter() { return player.ReachHome() && Press("EndlessButton") &
 bool EndlessRun::Start() { return Press("EndlessMenu/Bottom/Beat/Play") && player.session.WaitUntil(IsLevelRunning); }
 
 bool EndlessRun::PlayWave() {
-    return player.PlayUntil([] { return !IsLevelRunning(); }, LEVEL_PATIENCE);
+    return player.PlayOut([] { return !IsLevelRunning(); });
 }
 
 bool EndlessRun::TakeCard() {
@@ -53,17 +62,16 @@ bool EndlessRun::TakeCard() {
     const Ref<Object> card = screen->upgradeButton.at(best - deal.begin())->Owner();
     player.session.Wait(SETTLE_TIME);
     player.album.Take(fmt::format("wave_{:03}_cards", Wave()));
-    return player.PlayUntil([card] { return Hand::CanPress(card); }, LEVEL_PATIENCE) && player.hand.Press(card) &&
+    return player.PlayOut([card] { return Hand::CanPress(card); }) && player.hand.Press(card) &&
            player.session.WaitUntil(IsLevelRunning);
 }
 
 bool EndlessRun::Lose() {
     const auto waveEnds = [this] {
-        const auto isOver = [] { return !IsLevelRunning(); };
         // A defence that nothing can beat, or that beats nothing, holds the wave for ever. Retry is hidden in wave 1.
-        if (player.session.WaitUntil(isOver, GIVE_UP_TIME)) return true;
+        if (player.session.WaitUntil([] { return !IsLevelRunning(); }, GIVE_UP_TIME)) return true;
         Press("HUD/Top/Retry");
-        return player.session.WaitUntil(isOver, LEVEL_PATIENCE - GIVE_UP_TIME);
+        return WaitOut(player.session);
     };
     while (waveEnds()) {
         if (IsLost()) return true;

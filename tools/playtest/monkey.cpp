@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/scenes.h"
 #include "platform/time.h"
+#include "playtest/fight_watch.h"
 #include "playtest/habits.h"
 #include "playtest/tour/tour.h"
 #include "screens/framework/ui_manager.h"
@@ -252,9 +253,8 @@ void Monkey::PlaySensibly() {
 
 /// Gives up any run, takes its reward and goes back to the town. Where it cannot give up yet, in wave 1, it plays on.
 bool Monkey::LeaveEndlessMode() {
-    constexpr float PATIENCE = 60;  // seconds
-    for (const float end = Time::RealNow() + PATIENCE; EndlessMode::EndlessGameManager::IsEndlessModeActive();) {
-        if (Time::RealNow() > end) return false;
+    for (FightWatch watch; EndlessMode::EndlessGameManager::IsEndlessModeActive();) {
+        if (watch.IsStuck()) return false;
         const auto press = [this](std::string_view path) { return player.hand.Press(Tour::Find(path)); };
         if (press("Retry") || press("Skip") || press("EndlessFail/Offer/Claim")) {
             session.Wait(1);

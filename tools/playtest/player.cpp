@@ -11,6 +11,7 @@
 #include "level/flow/level_manager.h"
 #include "platform/time.h"
 #include "platform/ui_controls.h"
+#include "playtest/fight_watch.h"
 #include "playtest/habits.h"
 #include "playtest/tactics.h"
 #include "screens/framework/ui_manager.h"
@@ -54,7 +55,7 @@ std::optional<Attempt> Player::PlayAttempt() {
         if (IsFighting()) picture("fight");
         return !IsLevelRunning();
     };
-    if (!PlayUntil(isOver, LEVEL_PATIENCE)) return std::nullopt;
+    if (!PlayOut(isOver)) return std::nullopt;
     const Attempt attempt{level, SavedLevel() > level, Time::RealNow() - start};
     setbacks = attempt.won ? 0 : setbacks + 1;
     session.Wait(1);
@@ -67,6 +68,13 @@ bool Player::ReachHome() { return PlayUntil(IsAtHome, MENU_PATIENCE); }
 bool Player::PlayUntil(const std::function<bool()>& condition, float seconds) {
     for (const float end = Time::RealNow() + seconds; !condition(); Act()) {
         if (Time::RealNow() > end) return false;
+    }
+    return true;
+}
+
+bool Player::PlayOut(const std::function<bool()>& condition) {
+    for (FightWatch watch; !condition(); Act()) {
+        if (watch.IsStuck()) return false;
     }
     return true;
 }

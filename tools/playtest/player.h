@@ -25,9 +25,6 @@ struct Attempt {
     float seconds = 0;  // of real time, from the start to the result
 };
 
-/// Seconds of real time after which a level counts as stuck.
-constexpr float LEVEL_PATIENCE = 300;
-
 /// A level of the campaign, or a wave of the endless mode.
 bool IsLevelRunning();
 
@@ -47,6 +44,8 @@ public:
     bool ReachHome();
     /// Plays until the condition holds, and says whether it did within the real time given.
     bool PlayUntil(const std::function<bool()>& condition, float seconds);
+    /// Plays until the condition holds, and says whether it did before the game got stuck; see `FightWatch`.
+    bool PlayOut(const std::function<bool()>& condition);
     /// Follows the first habit that applies, then takes a moment.
     void Act();
 

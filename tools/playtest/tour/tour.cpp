@@ -159,7 +159,7 @@ void Tour::Show(const std::string& name, std::string_view path, float settleSeco
 }
 
 void Tour::PlayUntilShown(std::string_view path) {
-    Require(player.PlayUntil([path] { return bool(Find(path)); }, LEVEL_PATIENCE), "never shows", path);
+    Require(player.PlayOut([path] { return bool(Find(path)); }), "never shows", path);
 }
 
 Outcome TakeTour(Session& outer, const Options& options) {
