@@ -209,6 +209,15 @@ TEST_F(BadSave, AFolderThatTakesWritesAgainIsLockedUnlessAnotherCopyTookItFirst)
         if (!rival.comesFirst) {
             EXPECT_TRUE(SaveManager::SaveGame());
             EXPECT_FALSE(OtherCopy(dataFolder).tookTheFolder);
+            // With no other copy about, a folder that goes and comes back takes what it missed with the next write.
+            std::filesystem::remove_all(dataFolder);
+            std::ofstream(dataFolder) << "in the way";
+            SaveManager::currentSave().SetLevel(3);
+            EXPECT_FALSE(SaveManager::SaveGame());
+            std::filesystem::remove(dataFolder);
+            EXPECT_TRUE(SaveManager::SaveGame());
+            EXPECT_EQ(SaveManager::LoadGame().Level(), 3);
+            EXPECT_THAT(TakeErrors(), Each(Not(HasSubstr("another copy"))));
             continue;
         }
         OtherCopy other(dataFolder, rival.save);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/storage/folder_lock.h"
 #include "engine/world.h"
 #include "platform/date_time.h"
 
@@ -9,6 +10,7 @@ namespace engine {
 
 void RecordEvent(std::string_view line) {
     const std::filesystem::path& folder = Settings().dataFolder;
+    if (!FolderLock::MayWrite(folder)) return;
     const std::filesystem::path log = folder / "events.log";
     std::error_code absent;
     const std::uintmax_t size = file_size(log, absent);

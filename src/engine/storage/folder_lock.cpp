@@ -62,7 +62,7 @@ bool FolderLock::MayWrite(const std::filesystem::path& folder, const std::functi
     if (!lock->takenOver && lock->descriptor < 0) lock->LockLate();
     // Asked at every write, also once locked: another program may have come and gone before the lock, and have
     // changed a file that this one writes only later.
-    if (!lock->takenOver && !isAsLeft()) lock->LeaveToAnother();
+    if (!lock->takenOver && isAsLeft && !isAsLeft()) lock->LeaveToAnother();
     return !lock->takenOver;
 }
 

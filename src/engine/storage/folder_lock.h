@@ -22,10 +22,10 @@ public:
 
     /// Whether this program may write a file of the folder now. One that could not be locked at the start, because it
     /// took no writes, is locked as soon as it can be. If another program has locked it in the meantime, or has
-    /// changed the file since this one last read or wrote it (`isAsLeft` tells), the folder is the other's: this one
-    /// lets go of it and may write nothing more there for the rest of its run, so that it overwrites no save of the
-    /// other. True for a folder that this program locked at the start, or that no lock of its covers.
-    static bool MayWrite(const std::filesystem::path& folder, const std::function<bool()>& isAsLeft);
+    /// changed the file since this one last read or wrote it (`isAsLeft` tells, when given), the folder is the
+    /// other's: this one lets go of it and may write nothing more there for the rest of its run, so that it overwrites
+    /// no save of the other. True for a folder that this program locked at the start, or that no lock of its covers.
+    static bool MayWrite(const std::filesystem::path& folder, const std::function<bool()>& isAsLeft = {});
     /// Whether the folder became another program's after this one had failed to lock it at the start.
     static bool IsTakenOver(const std::filesystem::path& folder);
 

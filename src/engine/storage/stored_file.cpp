@@ -85,8 +85,12 @@ void StoredFile::PromoteSpare() {
 }
 
 /// A file that has changed since this copy last read or wrote it is another copy's, if this one took the folder late.
+/// One that is gone or cannot be read tells of no other copy: the write itself finds out what is wrong.
 bool StoredFile::MayWrite() const {
-    return FolderLock::MayWrite(Settings().dataFolder, [this] { return !loaded || ReadSmallFile(path) == onDisk; });
+    return FolderLock::MayWrite(Settings().dataFolder, [this] {
+        const std::optional<std::string> now = ReadSmallFile(path);
+        return !loaded || !now || now == onDisk;
+    });
 }
 
 /// This copy's record came from its own reads and writes, and so is good.
