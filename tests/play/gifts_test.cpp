@@ -1,4 +1,5 @@
 #include "battle/units/unit.h"
+#include "engine/input/input_feed.h"
 #include "engine/services/stand_in.h"
 #include "kit/save/save_manager.h"
 #include "level/flow/game_manager.h"
@@ -9,6 +10,7 @@
 #include "meta/overview/units_panel.h"
 #include "meta/plane/bonus_plane.h"
 #include "meta/supply/load_out.h"
+#include "platform/camera.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 #include "playtest/tour/gift_legs.h"
@@ -218,15 +220,18 @@ TEST_F(Gifts, OneTapCutsTheCratesParachuteAndTheNextPays) {
 }
 
 TEST_F(Gifts, ATapThatTheCrateOrThePlaneTakesLaysNoUnit) {
-    const auto tapLaysNothing = [this](std::string_view path) {
+    const auto laysNothing = [this](std::string_view path, const std::function<void(Vec2)>& tap) {
         SCOPED_TRACE(path);
         GameManager::Instance()->AddEnergy(100);  // enough for a unit
         const int energy = LevelManager::CurrentEnergy();
         const std::size_t allies = Unit::GetUnitsOfType(UnitType::All, UnitOwner::Ally).size();
-        tour.TapInWorld(path);
+        tap(Camera::Main()->WorldToScreen(tour.WaitFor(path)->Position()));
         Wait(1);
         EXPECT_EQ(LevelManager::CurrentEnergy(), energy);
         EXPECT_EQ(Unit::GetUnitsOfType(UnitType::All, UnitOwner::Ally).size(), allies);
+    };
+    const auto tapLaysNothing = [&](std::string_view path) {
+        laysNothing(path, [this](Vec2 point) { tour.player.hand.Tap(point); });
     };
     DropCrate(6);
     const Ref<EnergyLoadOut> crate = Scenes::Find<EnergyLoadOut>();
@@ -242,6 +247,21 @@ TEST_F(Gifts, ATapThatTheCrateOrThePlaneTakesLaysNoUnit) {
     RunOutOfEnergy(tour);
     AwaitPlane(tour);
     tapLaysNothing("plane");
+
+    // A finger that comes down on the crate and slides a little draws no stroke either.
+    tour.BootAt(6);
+    engine::InputFeed::SetTouchSupported(true);  // before the game scene starts
+    tour.Press("Play");
+    RunOutOfEnergy(tour);
+    tour.WaitFor("crate/Body/Package");
+    Wait(1);  // for the last police to come
+    laysNothing("crate/Body/Package/Offer", [this](Vec2 point) {
+        engine::InputFeed::Press(point, 0);
+        Step();
+        engine::InputFeed::Move(point + Vec2(2, 2), 0);
+        Step();
+        engine::InputFeed::Release(point + Vec2(2, 2), 0);
+    });
 }
 
 TEST_F(Gifts, AnUnpaidCrateIsSpentByOneTapAndGoesWithItsLevel) {

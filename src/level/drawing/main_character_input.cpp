@@ -29,10 +29,13 @@ void MainCharacterInput::Frame() {
 void MainCharacterInput::ReadTouch() {
     if (Input::Touches().empty()) return;
     const Touch touch = Input::Touches().front();
-    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) return OnRelease();
-    if (touch.phase == TouchPhase::Stationary || Pointer::IsOverUi(touch.fingerId)) return;
-    if (touch.phase != TouchPhase::Began) return OnHold(Vec3(touch.position, 0));
-    if (!ClickDetector::IsTakenAt(touch.position)) OnTap(Vec3(touch.position, 0));
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+        touchTaken = false;
+        return OnRelease();
+    }
+    if (touch.phase == TouchPhase::Began) touchTaken = ClickDetector::IsTakenAt(touch.position);
+    if (touchTaken || touch.phase == TouchPhase::Stationary || Pointer::IsOverUi(touch.fingerId)) return;
+    (touch.phase == TouchPhase::Began ? OnTap : OnHold)(Vec3(touch.position, 0));
 }
 
 void MainCharacterInput::ReadMouse() {

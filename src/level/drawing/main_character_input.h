@@ -25,6 +25,7 @@ private:
     void ReadMouse();
 
     bool pressed = false;
+    bool touchTaken = false;  // by something of the world, such as the supply crate, for as long as it lasts
     bool touchSupported = false;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/scenes.h"
+#include "platform/time.h"
 #include "platform/ui_pointer.h"
 
 namespace Vostrel {
@@ -16,10 +17,14 @@ Ref<I_Clickable> ClickDetector::ClickableAt(Vec2 point) const {
 
 void ClickDetector::Detect() const {
     if (!Input::MouseWentDown() || Pointer::IsOverUi()) return;
-    if (const Ref<I_Clickable> clickable = ClickableAt(Input::MousePosition())) clickable->OnClick();
+    const Ref<I_Clickable> clickable = ClickableAt(Input::MousePosition());
+    if (!clickable) return;
+    clickFrame = Time::FrameCount();
+    clickable->OnClick();
 }
 
 bool ClickDetector::IsTakenAt(Vec2 point) {
+    if (clickFrame == Time::FrameCount()) return true;  // clicked before the drawing looked, and spent by the click
     for (const Ref<ClickDetector>& detector : Scenes::FindAll<ClickDetector>()) {
         if (detector->IsWatching() && detector->ClickableAt(point)) return true;
     }
