@@ -65,11 +65,12 @@ protected:
 
 constexpr std::string_view LEVEL_9 = R"({"DefaultGameData": {"_level": 9}})";
 constexpr std::string_view DAMAGED = R"({"DefaultGameData": {"_lev)";
+const std::string HUGE_SAVE(300'000, '#');  // more than any record
 
-/// Another copy of the game, started on the data folder. If it can take the folder, it saves a record of its own there
-/// and plays on until it quits or this test ends.
+/// Another copy of the game, started on the data folder. If it can take the folder, it saves a record of its own there,
+/// with a spare copy if asked, and plays on until it quits or this test ends.
 struct OtherCopy {
-    explicit OtherCopy(const std::filesystem::path& folder, std::string_view save = LEVEL_9) {
+    explicit OtherCopy(const std::filesystem::path& folder, std::string_view save = LEVEL_9, bool withSpare = false) {
         int channel[2];
         EXPECT_EQ(pipe(channel), 0);
         process = fork();
@@ -78,6 +79,7 @@ struct OtherCopy {
             try {
                 const engine::FolderLock lock(folder);
                 std::ofstream(folder / "DefaultGameSave.json") << save;
+                if (withSpare) std::ofstream(folder / "DefaultGameSave.json.spare") << save;
                 took = 'y';
                 if (write(channel[1], &took, 1)) pause();
             } catch (const engine::AlreadyRunning&) {
@@ -181,6 +183,7 @@ struct Rival {
     bool quits = false;
     std::string_view save = LEVEL_9;
     bool thisReloads = false;  // its save, as on coming back from the endless mode; else this copy saves
+    bool deletesSave = false;  // once it has quit, leaving only its spare copy
 };
 
 const Rival RIVALS[] = {
@@ -190,6 +193,8 @@ const Rival RIVALS[] = {
     {"AnotherCopyPlaysWhenThisReloads", true, false, LEVEL_9, true},
     {"AnotherCopyCameAndWentBeforeThisReloads", true, true, LEVEL_9, true},
     {"AnotherCopyLeftADamagedSaveWhenThisReloads", true, false, DAMAGED, true},
+    {"AnotherCopyCameAndWentAndItsSaveWasDeleted", true, true, LEVEL_9, false, true},
+    {"AnotherCopyCameAndWentAndLeftASaveTooBigToRead", true, true, HUGE_SAVE},
 };
 
 TEST_F(BadSave, AFolderThatTakesWritesAgainIsLockedUnlessAnotherCopyTookItFirst) {
@@ -218,11 +223,13 @@ TEST_F(BadSave, AFolderThatTakesWritesAgainIsLockedUnlessAnotherCopyTookItFirst)
             EXPECT_TRUE(SaveManager::SaveGame());
             EXPECT_EQ(SaveManager::LoadGame().Level(), 3);
             EXPECT_THAT(TakeErrors(), Each(Not(HasSubstr("another copy"))));
+            EXPECT_FALSE(OtherCopy(dataFolder).tookTheFolder) << "this copy holds the folder again";
             continue;
         }
-        OtherCopy other(dataFolder, rival.save);
+        OtherCopy other(dataFolder, rival.save, rival.deletesSave);
         ASSERT_TRUE(other.tookTheFolder);
         if (rival.quits) other.Quit();
+        if (rival.deletesSave) std::filesystem::remove(dataFolder / "DefaultGameSave.json");
         if (rival.thisReloads) {
             EXPECT_EQ(SaveManager::LoadGame().Level(), 2) << "this copy plays on with its own record";
         } else {
@@ -232,8 +239,11 @@ TEST_F(BadSave, AFolderThatTakesWritesAgainIsLockedUnlessAnotherCopyTookItFirst)
         EXPECT_FALSE(SaveManager::SaveGame()) << "nothing more is written there";
         EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("DefaultGameSave.json")),
                                         Each(HasSubstr("another copy of the game has taken the data folder"))));
-        EXPECT_EQ(engine::ReadWholeFile(dataFolder / "DefaultGameSave.json"), rival.save);
-        EXPECT_FALSE(exists(dataFolder / "DefaultGameSave.json.spare"));
+        const std::optional<std::string> others(rival.save);
+        EXPECT_EQ(engine::ReadWholeFile(dataFolder / "DefaultGameSave.json"),
+                  rival.deletesSave ? std::nullopt : others);
+        EXPECT_EQ(engine::ReadWholeFile(dataFolder / "DefaultGameSave.json.spare"),
+                  rival.deletesSave ? others : std::nullopt);
         EXPECT_FALSE(exists(dataFolder / "DefaultGameSave.json.damaged-1"));
     }
 }

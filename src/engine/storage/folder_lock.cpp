@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,13 +15,15 @@ namespace engine {
 
 namespace {
 
+constexpr const char* LOCK_FILE = "running.lock";
+
 /// The kernel drops the lock when its descriptor closes, so a killed game leaves no stale lock. The file stays empty.
 std::error_code Lock(const std::filesystem::path& folder, int& descriptor) {
     std::error_code failure;
     create_directories(folder, failure);
     if (failure) return failure;
     // Not inherited, or a page opened in a browser would keep the folder locked after the game has ended.
-    descriptor = open((folder / "running.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    descriptor = open((folder / LOCK_FILE).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor < 0) return {errno, std::generic_category()};
     if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return {};
     failure.assign(errno, std::generic_category());
@@ -59,15 +62,24 @@ FolderLock* FolderLock::Of(const std::filesystem::path& folder) {
 bool FolderLock::MayWrite(const std::filesystem::path& folder, const std::function<bool()>& isAsLeft) {
     FolderLock* lock = Of(folder);
     if (!lock || lock->lockedAtStart) return true;
-    if (!lock->takenOver && lock->descriptor < 0) lock->LockLate();
+    if (!lock->takenOver && !lock->HoldsItsFile()) lock->LockLate();
     // Asked at every write, also once locked: another program may have come and gone before the lock, and have
     // changed a file that this one writes only later.
     if (!lock->takenOver && isAsLeft && !isAsLeft()) lock->LeaveToAnother();
     return !lock->takenOver;
 }
 
+/// A folder removed and made again has a new lock file, which another program could take.
+bool FolderLock::HoldsItsFile() const {
+    struct stat held {
+    }, there{};
+    return descriptor >= 0 && fstat(descriptor, &held) == 0 && stat((folder / LOCK_FILE).c_str(), &there) == 0 &&
+           held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+}
+
 /// Tried before each write until it works, which costs little beside the write itself.
 void FolderLock::LockLate() {
+    if (descriptor >= 0) close(std::exchange(descriptor, -1));
     const std::error_code failure = Lock(folder, descriptor);
     takenOver = failure == std::errc::operation_would_block;
     if (!failure) platform::Log::Info("{} is locked now", folder.string());

@@ -31,6 +31,7 @@ public:
 
 private:
     static FolderLock* Of(const std::filesystem::path& folder);
+    bool HoldsItsFile() const;
     void LockLate();
     void LeaveToAnother();
 

@@ -28,6 +28,18 @@ bool IsThere(const fs::path& path) {
     return exists(symlink_status(path, unknown));
 }
 
+/// What a file holds now: none when there is none. One that cannot be read as a record holds what no record is.
+std::optional<std::string> Snapshot(const fs::path& file) {
+    if (!IsThere(file)) return std::nullopt;
+    return ReadSmallFile(file).value_or(std::string(1, '\0'));
+}
+
+/// A file that this copy left so, or that has gone since, as when the whole folder was removed.
+bool IsGoneOrAsLeft(const fs::path& file, const std::optional<std::string>& left) {
+    const std::optional<std::string> now = Snapshot(file);
+    return !now || now == left;
+}
+
 /// A copy that cannot be written costs nothing until the file itself is damaged.
 void KeepCopy(const fs::path& copy, const std::string& bytes) {
     try {
@@ -59,11 +71,12 @@ bool StoredFile::Load(const Reader& read) {
     lost = false;
     immovable = {};
     content = Value::Of(Value::Kind::Record);
-    onDisk = ReadSmallFile(path);
+    onDisk = Snapshot(path);
+    spareOnDisk = Snapshot(spare);
     if (!IsThere(path)) return false;
-    std::string fault = TryRead(onDisk, read);
+    std::string fault = TryRead(ReadSmallFile(path), read);
     if (fault.empty()) {
-        KeepCopy(spare, WriteJson(content));
+        KeepSpare(WriteJson(content));
         return true;
     }
     std::ranges::replace(fault, '\n', ' ');
@@ -80,16 +93,21 @@ bool StoredFile::Load(const Reader& read) {
 void StoredFile::PromoteSpare() {
     std::error_code leftToWrite;
     rename(spare, path, leftToWrite);
-    onDisk = ReadSmallFile(path);
+    onDisk = Snapshot(path);
+    spareOnDisk = Snapshot(spare);
     Write();
 }
 
-/// A file that has changed since this copy last read or wrote it is another copy's, if this one took the folder late.
-/// One that is gone or cannot be read tells of no other copy: the write itself finds out what is wrong.
+void StoredFile::KeepSpare(const std::string& bytes) {
+    KeepCopy(spare, bytes);
+    spareOnDisk = Snapshot(spare);
+}
+
+/// If this copy took the folder late, a file or spare that another has written since this one last read or wrote it
+/// makes the folder the other's. Both gone, as when the folder was removed, is no sign of another.
 bool StoredFile::MayWrite() const {
     return FolderLock::MayWrite(Settings().dataFolder, [this] {
-        const std::optional<std::string> now = ReadSmallFile(path);
-        return !loaded || !now || now == onDisk;
+        return !loaded || (IsGoneOrAsLeft(path, onDisk) && IsGoneOrAsLeft(spare, spareOnDisk));
     });
 }
 
@@ -161,7 +179,7 @@ bool StoredFile::Write() {
         return false;
     }
     if (std::exchange(failure, {})) Log::Info("{} is written again", path.string());
-    KeepCopy(spare, bytes);
+    KeepSpare(bytes);
     return true;
 }
 

@@ -44,12 +44,14 @@ private:
     std::filesystem::path UnusedName() const;
     std::string SetAside();
     void PromoteSpare();
+    void KeepSpare(const std::string& bytes);
     bool Write();
 
     std::string name;
     std::filesystem::path path, spare;
     platform::Value content = platform::Value::Of(platform::Value::Kind::Record);
-    std::optional<std::string> onDisk;  // at `path` when this copy last read or wrote it; none for no file
+    // What `path` and `spare` held when this copy last read or wrote them; none for no file.
+    std::optional<std::string> onDisk, spareOnDisk;
     bool loaded = false;
     bool hasFailed = false;
     bool lost = false;
