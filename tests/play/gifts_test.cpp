@@ -258,6 +258,7 @@ TEST_F(Gifts, ATapThatTheCrateOrThePlaneTakesLaysNoUnit) {
     laysNothing("crate/Body/Package/Offer", [this](Vec2 point) {
         engine::InputFeed::Press(point, 0);
         Step();
+        EXPECT_TRUE(ClickDetector::IsTakenAt(point)) << "the crate took the press in this frame, and is spent";
         engine::InputFeed::Move(point + Vec2(2, 2), 0);
         Step();
         engine::InputFeed::Release(point + Vec2(2, 2), 0);

@@ -31,8 +31,6 @@ protected:
 
 private:
     Ref<I_Clickable> ClickableAt(Vec2 point) const;
-
-    static inline int clickFrame = -1;  // of the last press that some detector handed on
 };
 
 }  // namespace Vostrel
