@@ -69,20 +69,26 @@ bool FolderLock::MayWrite(const std::filesystem::path& folder, const std::functi
     return !lock->takenOver;
 }
 
-/// A folder removed and made again has a new lock file, which another program could take.
+/// A folder removed and made again has a new lock file, which another program could take. A lock file that cannot be
+/// looked at now is no sign of that.
 bool FolderLock::HoldsItsFile() const {
-    struct stat held {
-    }, there{};
-    return descriptor >= 0 && fstat(descriptor, &held) == 0 && stat((folder / LOCK_FILE).c_str(), &there) == 0 &&
-           held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+    if (descriptor < 0) return false;
+    struct stat there = {};
+    if (stat((folder / LOCK_FILE).c_str(), &there) != 0) return errno != ENOENT && errno != ENOTDIR;
+    struct stat held = {};
+    return fstat(descriptor, &held) == 0 && held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
-/// Tried before each write until it works, which costs little beside the write itself.
+/// Tried before each write until it works, which costs little beside the write itself. The lock held so far is kept
+/// until a new one is taken.
 void FolderLock::LockLate() {
-    if (descriptor >= 0) close(std::exchange(descriptor, -1));
-    const std::error_code failure = Lock(folder, descriptor);
-    takenOver = failure == std::errc::operation_would_block;
-    if (!failure) platform::Log::Info("{} is locked now", folder.string());
+    int fresh = -1;
+    const std::error_code failure = Lock(folder, fresh);
+    if (failure == std::errc::operation_would_block) return LeaveToAnother();
+    if (failure) return;
+    if (descriptor >= 0) close(descriptor);
+    descriptor = fresh;
+    platform::Log::Info("{} is locked now", folder.string());
 }
 
 /// The other program may start again on its folder.

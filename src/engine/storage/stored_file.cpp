@@ -28,11 +28,14 @@ bool IsThere(const fs::path& path) {
     return exists(symlink_status(path, unknown));
 }
 
-/// What a file holds now: none when there is none. One that cannot be read as a record holds what no record is.
-std::optional<std::string> Snapshot(const fs::path& file) {
+/// What a file holds, read as `bytes`: none when there is none. One that cannot be read as a record holds what no
+/// record is.
+std::optional<std::string> Snapshot(const fs::path& file, const std::optional<std::string>& bytes) {
     if (!IsThere(file)) return std::nullopt;
-    return ReadSmallFile(file).value_or(std::string(1, '\0'));
+    return bytes.value_or(std::string(1, '\0'));
 }
+
+std::optional<std::string> Snapshot(const fs::path& file) { return Snapshot(file, ReadSmallFile(file)); }
 
 /// A file that this copy left so, or that has gone since, as when the whole folder was removed.
 bool IsGoneOrAsLeft(const fs::path& file, const std::optional<std::string>& left) {
@@ -40,12 +43,14 @@ bool IsGoneOrAsLeft(const fs::path& file, const std::optional<std::string>& left
     return !now || now == left;
 }
 
-/// A copy that cannot be written costs nothing until the file itself is damaged.
-void KeepCopy(const fs::path& copy, const std::string& bytes) {
+/// A copy that cannot be written costs nothing until the file itself is damaged. Whether it holds those bytes now.
+bool KeepCopy(const fs::path& copy, const std::string& bytes) {
     try {
         if (ReadWholeFile(copy) != bytes) ReplaceFile(copy, bytes);
+        return true;
     } catch (const std::system_error& failure) {
         Log::Warning("could not write {}: {}", copy.string(), failure.code().message());
+        return false;
     }
 }
 
@@ -71,10 +76,11 @@ bool StoredFile::Load(const Reader& read) {
     lost = false;
     immovable = {};
     content = Value::Of(Value::Kind::Record);
-    onDisk = Snapshot(path);
+    const std::optional<std::string> bytes = ReadSmallFile(path);
+    onDisk = Snapshot(path, bytes);
     spareOnDisk = Snapshot(spare);
     if (!IsThere(path)) return false;
-    std::string fault = TryRead(ReadSmallFile(path), read);
+    std::string fault = TryRead(bytes, read);
     if (fault.empty()) {
         KeepSpare(WriteJson(content));
         return true;
@@ -98,10 +104,7 @@ void StoredFile::PromoteSpare() {
     Write();
 }
 
-void StoredFile::KeepSpare(const std::string& bytes) {
-    KeepCopy(spare, bytes);
-    spareOnDisk = Snapshot(spare);
-}
+void StoredFile::KeepSpare(const std::string& bytes) { spareOnDisk = KeepCopy(spare, bytes) ? bytes : Snapshot(spare); }
 
 /// If this copy took the folder late, a file or spare that another has written since this one last read or wrote it
 /// makes the folder the other's. Both gone, as when the folder was removed, is no sign of another.
