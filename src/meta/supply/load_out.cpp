@@ -182,7 +182,7 @@ std::optional<Vec3> LoadOutManager::TryGetLevelCenter() const {
 }
 
 Ref<EnergyLoadOut> LoadOutManager::SpawnLoadOut(Vec3 position) {
-    if (Instance->lastCrate) Destroy(Instance->lastCrate->Owner());  // on which this one would land
+    Instance->RemoveUnpaidCrate();  // on which this one would land
     const auto crate =
         Instantiate(Instance->loadOutPrefab, position, {}, TownGenerator::Instance()->Owner())->Get<EnergyLoadOut>();
     crate->SpawnLoadOut(position, Instance->cam, EnergyLoadOut::ENERGY);
