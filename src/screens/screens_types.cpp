@@ -4,6 +4,7 @@
 #include "screens/effects/particle_magnet.h"
 #include "screens/effects/thunder_light.h"
 #include "screens/effects/ui_image_fill_tweener.h"
+#include "screens/framework/cover.h"
 #include "screens/framework/screen.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/framework/ui_smooth_int.h"
@@ -44,7 +45,7 @@
 namespace Vostrel {
 
 void RegisterScreensTypes(platform::Types& types) {
-    types.Add<Screen, UIManager, UISmoothInt>();
+    types.Add<Screen, UIManager, UISmoothInt, Cover>();
     types.Add<Screen_Upgrade, PopupSign, PopupSettings>();
     types.Add<Screen_HUD, Screen_PopupEnemy, Screen_Debug_Rewarded, EnergySlider, UIUnitShopReforged, UnitShopToggle,
               JuicySlider, DisableIfTooHigh, LookAtCamera>();

@@ -18,6 +18,7 @@
 #include "meta/upgrades/ui_upgrade_button.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "playtest/clock_watch.h"
 #include "playtest/tour/gift_legs.h"
 #include "playtest/tour/tour.h"
 #include "screens/framework/ui_manager.h"
@@ -289,29 +290,107 @@ TEST_F(Menus, ClosingTheTierPopupDuringItsSequenceLeavesNoModel) {
     EXPECT_EQ(pivot->ChildCount(), 0);
 }
 
-TEST_F(Menus, AnOfferThatOpensByItselfOverAFightHoldsTheGameUntilItCloses) {
-    StartAt(7, [](GameData& save) { save.giftTicketAlreadyGiven = false; });
-    AdsManager::Instance()->AdsCountSinceStart = 1;  // a crate of an earlier level was paid for
-    ASSERT_TRUE(tour.player.PlayUntil(playtest::IsLevelRunning, 30));
-    playtest::RunOutOfEnergy(tour);
-    tour.TapInWorld("crate/Body/Package/Offer");
-    ASSERT_TRUE(WaitUntil([] { return AdsManager::Instance()->AdsCountSinceStart == 2; }));
-    publisher->FinishVideo(true);
-    const std::pair<const char*, const char*> offers[] = {{"StarterPackOffer", "StarterPackOffer/Panel/Close"},
-                                                          {"GiftOffer", "GiftOffer/Panel/Buttons/Collect"}};
-    for (const auto& [offer, close] : offers) {
-        SCOPED_TRACE(offer);
-        tour.WaitFor(offer);
-        const float shown = Time::Now();
-        Wait(2);
-        EXPECT_EQ(Time::Now(), shown) << "the fight went on under the offer";
-        tour.Press(close);
-        Wait(0.2f);
-        EXPECT_GT(Time::Now(), shown);
-        EXPECT_EQ(Time::Scale(), 1);
-        EXPECT_TRUE(playtest::IsLevelRunning());
+class PopupsInALevel;
+
+/// Popups that open without a tap while a level is under way, and the moment at which the first of them opens.
+struct UnbiddenPopups {
+    const char* name;
+    void (*bringUp)(PopupsInALevel& test);
+    /// Each popup in turn, and the button that closes it or hands it over to the next.
+    std::vector<std::pair<std::string, std::string>> popups;
+    bool inLeadIn;
+};
+
+void PrintTo(const UnbiddenPopups& popups, std::ostream* out) { *out << popups.name; }
+
+class PopupsInALevel : public Menus, public testing::WithParamInterface<UnbiddenPopups> {
+public:
+    using Menus::tour;
+
+    void PressAtOnce(std::string_view path) { ASSERT_TRUE(tour.player.hand.Press(Tour::Find(path))) << path; }
+
+    /// A video on the home screen that brings the starter pack up half a second later.
+    void WatchTheSecondVideo() {
+        ASSERT_TRUE(tour.player.ReachHome());
+        AdsManager::Instance()->AdsCountSinceStart = 2;
+        publisher->FinishVideo(true);
     }
+
+    /// The crate's video, with the energy used up mid-fight, brings the starter pack up.
+    void PayTheSecondVideoInAFight() {
+        AdsManager::Instance()->AdsCountSinceStart = 1;  // a crate of an earlier level was paid for
+        ASSERT_TRUE(tour.player.PlayUntil(playtest::IsLevelRunning, 30));
+        playtest::RunOutOfEnergy(tour);
+        tour.TapInWorld("crate/Body/Package/Offer");
+        ASSERT_TRUE(WaitUntil([] { return AdsManager::Instance()->AdsCountSinceStart == 2; }));
+        publisher->FinishVideo(true);
+    }
+
+    /// Its three videos win the pack, and its congratulations follow.
+    void WinThePack() {
+        for (int video = 0; video < 3 && Shows("StarterPackOffer"); ++video) Watch("StarterPackOffer/Panel/Buy");
+    }
+};
+
+const UnbiddenPopups UNBIDDEN[] = {
+    {"StarterPackInTheLeadIn",
+     [](PopupsInALevel& self) {
+         self.WatchTheSecondVideo();
+         self.PressAtOnce("Play");
+     },
+     {{"StarterPackOffer", "StarterPackOffer/Panel/Close"}, {"GiftOffer", "GiftOffer/Panel/Buttons/Collect"}},
+     true},
+    {"GiftInTheLeadIn",
+     [](PopupsInALevel& self) {
+         self.WatchTheSecondVideo();
+         self.tour.WaitFor("StarterPackOffer");
+         self.tour.Press("StarterPackOffer/Panel/Close");
+         self.PressAtOnce("Play");
+     },
+     {{"GiftOffer", "GiftOffer/Panel/Buttons/Collect"}},
+     true},
+    {"StarterPackMidFight",
+     [](PopupsInALevel& self) { self.PayTheSecondVideoInAFight(); },
+     {{"StarterPackOffer", "StarterPackOffer/Panel/Close"}, {"GiftOffer", "GiftOffer/Panel/Buttons/Collect"}},
+     false},
+    {"CongratulationsForThePackWonMidFight",
+     [](PopupsInALevel& self) {
+         self.PayTheSecondVideoInAFight();
+         self.tour.WaitFor("StarterPackOffer");
+         self.WinThePack();
+     },
+     {{"Congratulations", "Congratulations/Panel/Ok"}, {"GiftOffer", "GiftOffer/Panel/Buttons/Collect"}},
+     false},
+};
+
+TEST_P(PopupsInALevel, HoldTheLevelFromTheirOpeningUntilTheLastCloses) {
+    const UnbiddenPopups& unbidden = GetParam();
+    StartAt(7, [](GameData& save) { save.giftTicketAlreadyGiven = false; });
+    const playtest::ClockWatch watch(*this);
+    unbidden.bringUp(*this);
+    for (const auto& [popup, close] : unbidden.popups) {
+        SCOPED_TRACE(popup);
+        ASSERT_TRUE(tour.WaitFor(popup));
+        if (&popup == &unbidden.popups.front().first) {
+            EXPECT_EQ(playtest::IsLevelRunning(), !unbidden.inLeadIn) << "it opened at another moment";
+        }
+        const float shown = Time::Now();
+        Wait(3);
+        EXPECT_EQ(Time::Now(), shown) << "the level went on under the popup";
+        EXPECT_TRUE(LevelManager::Instance()->IsUnderway()) << "the level ended under the popup";
+        tour.Press(close);
+        Wait(0.1f);
+    }
+    ASSERT_TRUE(WaitUntil(playtest::IsLevelRunning, 2));
+    const float resumed = Time::Now();
+    Wait(1);
+    EXPECT_GT(Time::Now(), resumed + 0.9f) << "the level did not go on at its pace";
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(, PopupsInALevel, testing::ValuesIn(UNBIDDEN),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Menus, TheStarterPackFollowsTheSecondAndSixthVideoAndTheGiftOnlyTheFirstOffer) {
     StartAt(7, [](GameData& save) { save.giftTicketAlreadyGiven = false; });

@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/scenes.h"
 #include "platform/time.h"
+#include "playtest/clock_watch.h"
 #include "playtest/fight_watch.h"
 #include "playtest/habits.h"
 #include "playtest/tour/tour.h"
@@ -81,7 +82,7 @@ bool IsClockSound(Session& session) {
 class Monkey {
 public:
     Monkey(Session& session, const Options& options)
-        : player(session, Style::Good, options.shots), session(session), dice(options.seed) {}
+        : player(session, Style::Good, options.shots), session(session), clockWatch(session), dice(options.seed) {}
 
     void MakeAMove();
     /// Whether a sensible player can take over from here, and play a level from the home screen to its result.
@@ -117,6 +118,7 @@ private:
     bool LeaveEndlessMode();
 
     Session& session;
+    ClockWatch clockWatch;
     Generator dice;  // not the game's, which the game reseeds
     FlakyConnection& connection = Provide<Application, FlakyConnection>();
     const std::vector<std::string> videos = engine::TheStandIn().settings->videos;

@@ -40,6 +40,9 @@ public:
     std::vector<std::string> TakeWarnings() { return std::exchange(warnings, {}); }
     bool HasErrors() const { return !errors.empty(); }
 
+    /// Runs after every frame that `Step` makes.
+    std::function<void()> afterEachFrame;
+
     const std::filesystem::path dataFolder;
     DateTime now = DateTime::Of(2025, 3, 10, 12);  // what the calendar says; frames move it on
     std::optional<engine::World> world;

@@ -87,7 +87,10 @@ public:
 
     void Describe(Fields& f) override;
 
-    void OnWaveStart() { IsLevelStarted = true; }
+    void OnWaveStart() {
+        IsLevelStarted = true;
+        isLeadingIn = false;
+    }
     void NotifyLevelComplete() override;
     void NotifyLevelFailed() override;
     /// Giving up ends the run as a loss does.

@@ -65,6 +65,7 @@ void LevelManager::StartNextLevel() {
 
 void LevelManager::StartLevelLogic() {
     IsLevelStarted = true;
+    isLeadingIn = false;
     const int meleePrice = UnitDataBase::Instance()->GetInGamePrice(UnitType::Melee);
     GameManager::Instance()->SetStartMoney(CurrentSlot().GetSpawnData().GetTotalEnergy(meleePrice, 0));
     SpeedUpEndGame::InitSpeedUp();
@@ -121,6 +122,7 @@ void LevelManager::NotifyLevelFailed() {
 void LevelManager::NotifyLevelRetry() {
     delayedStart.Stop();  // the HUD, and its button, are up before the level starts
     IsLevelStarted = false;
+    isLeadingIn = false;
     HapticManager::Instance()->PlayFailHaptic();
     SaveManager::SaveGame();
     OnLevelRetry();

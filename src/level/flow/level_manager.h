@@ -19,6 +19,8 @@ public:
     static int CurrentEnergy();
     static void SetCurrentEnergy(int value);
 
+    /// Play was pressed: the lead-in to the level begins.
+    void NotifyPlay() { isLeadingIn = true; }
     /// The home screen has closed and the HUD is up.
     virtual void ScreenUpgrade_NotifyEnd();
     void StartNextLevel();
@@ -51,9 +53,16 @@ public:
     /// An enemy is about to reach the finish line.
     static inline Event<> OnWillFail;
 
+    /// From Play to the result: the lead-in (the home screen closing, the enemy introduction, the HUD's first moments)
+    /// and the fight.
+    bool IsUnderway() const { return IsLevelStarted || isLeadingIn; }
+
     bool IsLevelStarted = false;
     double LevelRewardWon = 0;  // coins of the level just ended; the result screens pay them
     Ref<SO_Economy> economySettings;
+
+protected:
+    bool isLeadingIn = false;
 
 private:
     void FinishPendingStop();

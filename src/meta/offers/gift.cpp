@@ -5,6 +5,7 @@
 #include "kit/ui/ui_button.h"
 #include "kit/ui/ui_utils.h"
 #include "level/flow/game_manager.h"
+#include "meta/offers/offer_popups.h"
 #include "platform/audio.h"
 #include "platform/fields.h"
 #include "platform/ui.h"
@@ -22,7 +23,6 @@ void PopupGift::Describe(Fields& f) {
 }
 
 void PopupGift::Enabled() {
-    levelHold.Take();
     btnGetIt->OnClick.Add(this, &PopupGift::BtnGetIt_OnClick);
     btnGetItRv->OnClick.Add(this, &PopupGift::BtnGetItRV_OnClick);
     OVRAManager& bridge = *OVRAManager::instance();
@@ -32,7 +32,6 @@ void PopupGift::Enabled() {
 }
 
 void PopupGift::Disabled() {
-    levelHold.Release();
     btnGetIt->OnClick.RemoveAll(this);
     btnGetItRv->OnClick.RemoveAll(this);
     if (const auto bridge = OVRAManager::instance()) bridge->OnHideMSG(VideoData::load_msg);

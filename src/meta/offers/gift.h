@@ -3,7 +3,6 @@
 #include "bridge/rewarded_video_caller.h"
 #include "kit/core/singleton.h"
 #include "meta/declarations.h"
-#include "meta/offers/offer_popups.h"
 
 namespace Vostrel {
 
@@ -27,7 +26,6 @@ private:
     void Disabled() override;
     void Give(int tickets);
 
-    LevelHold levelHold;
     Ref<UIButton> btnGetIt, btnGetItRv;
     Ref<Object> btnGetItRvImg;
     Ref<PopupInfo> popupInfo;

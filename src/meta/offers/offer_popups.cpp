@@ -2,10 +2,8 @@
 
 #include "kit/ui/ui_button.h"
 #include "kit/ui/ui_utils.h"
-#include "level/flow/level_manager.h"
 #include "meta/shop/screen_shop.h"
 #include "platform/fields.h"
-#include "platform/time.h"
 #include "platform/ui.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/home/screen_upgrade.h"
@@ -18,17 +16,6 @@ namespace {
 StarterPackButton& HomeButton() { return *UIManager::Instance()->Screens().upgradeScreen->StarterPackBtn(); }
 
 }  // namespace
-
-void LevelHold::Take() {
-    const Ref<LevelManager> level = LevelManager::Instance();
-    if (held || !level || !level->IsLevelStarted) return;
-    held = true;
-    Time::Hold();
-}
-
-void LevelHold::Release() {
-    if (std::exchange(held, false)) Time::Release();
-}
 
 void OfferPopup::Describe(Fields& f) {
     f("closebutton", closebutton);

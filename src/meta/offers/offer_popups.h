@@ -6,18 +6,6 @@
 
 namespace Vostrel {
 
-/// An offer can open by itself over a fight. While one is up during a level, game time stands still, and once it goes
-/// the game runs at the pace it would have had without it.
-class LevelHold {
-public:
-    /// Holds only while a level runs.
-    void Take();
-    void Release();
-
-private:
-    bool held = false;
-};
-
 /// A popup with a close button and a countdown. What it offers is sold by a shop button inside it.
 class OfferPopup : public Component {
 public:
@@ -32,10 +20,6 @@ public:
     bool IsDisplayed = false;
 
 private:
-    void Enabled() override { levelHold.Take(); }
-    void Disabled() override { levelHold.Release(); }
-
-    LevelHold levelHold;
     Ref<UIButton> closebutton;
     Ref<Label> txt_timeLeft;
 };

@@ -14,6 +14,8 @@
 #include "meta/upgrades/ui_unit_upgrade_panel.h"
 #include "platform/camera.h"
 #include "platform/fields.h"
+#include "platform/time.h"
+#include "screens/framework/cover.h"
 #include "screens/framework/pop_up_screen.h"
 #include "screens/framework/ui_smooth_int.h"
 #include "screens/home/screen_upgrade.h"
@@ -83,6 +85,20 @@ void UIManager::Started() {
 void UIManager::Destroyed() {
     Singleton::Destroyed();
     SaveManager::currentSave().PropertyChanged.RemoveAll(this);
+    if (std::exchange(holdsUnderCover, false)) Time::Release();
+}
+
+bool UIManager::HoldsGameUnderCover() const {
+    const Ref<LevelManager> level = LevelManager::Instance();
+    return level && level->IsUnderway() && Cover::Shown() && !GameHolder();
+}
+
+// After every other step of the frame, so that a cover that came up in it holds the next frame.
+void UIManager::AfterFrame() {
+    const bool holds = HoldsGameUnderCover();
+    if (holds == holdsUnderCover) return;
+    holdsUnderCover = holds;
+    holds ? Time::Hold() : Time::Release();
 }
 
 void UIManager::CurrentSave_PropertyChanged(GameData& record, std::string_view propertyName) {

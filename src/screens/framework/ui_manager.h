@@ -60,6 +60,9 @@ public:
     /// A pausing popup or the shop, which holds the game still and gives the clock back when it goes; none when there
     /// is none.
     Ref<Object> GameHolder() const;
+    /// Whether game time stands still for a cover over a level under way (`Cover`), which neither a pausing popup nor
+    /// the shop holds already. The hold is decided once a frame, from what is on the screen.
+    bool HoldsGameUnderCover() const;
     /// False in a scene without the interface.
     static bool IsGameHeld() {
         const Ref<UIManager> ui = Instance();
@@ -93,6 +96,7 @@ protected:
     void Created() override;
     void Started() override;
     void Destroyed() override;
+    void AfterFrame() override;
 
     virtual void LevelManager_OnLevelStart() {}
 
@@ -113,6 +117,7 @@ private:
     Ref<UIUnitShopReforged> unitShopUI;
     int levelToIntroduceStoneThrowers = 11;
     int levelToIntroduceMolotovThrowers = 15;
+    bool holdsUnderCover = false;
 };
 
 }  // namespace Vostrel

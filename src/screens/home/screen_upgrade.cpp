@@ -7,6 +7,7 @@
 #include "kit/save/save_manager.h"
 #include "kit/timers/time_manager.h"
 #include "kit/ui/ui_button.h"
+#include "level/flow/level_manager.h"
 #include "meta/barracks/screen_barracks.h"
 #include "meta/barracks/tier_popups.h"
 #include "meta/daily/daily_reward.h"
@@ -116,6 +117,7 @@ void Screen_Upgrade::ClickPlay() {
     OVRAManager::instance()->OnHideZk();
     SaveManager::SaveGame();
     hasAlreadyClicked = true;
+    LevelManager::Instance()->NotifyPlay();
     introOutroAnimator->PlayOutro([self = Ref<Screen_Upgrade>(this)] { self->OnOutroEnd(); });
     onUpgradeSceneClose();
     IsWellDisplayed = false;
