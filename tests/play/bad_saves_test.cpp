@@ -9,6 +9,7 @@
 #include "engine/storage/folder_lock.h"
 #include "kit/save/save_manager.h"
 #include "platform/ui.h"
+#include "playtest/endless.h"
 #include "playtest/tour/tour.h"
 #include "screens/loading/loading_screen.h"
 #include "support/test_world.h"
@@ -22,7 +23,8 @@ struct Case {
     const char* name;
     const char* fields;  // of the player's record
     const char* preferences = "{}";
-    bool isDamaged = false;  // too wrong to play on: it is kept, and the last good save is used
+    bool isDamaged = false;          // too wrong to play on: it is kept, and the last good save is used
+    bool stopsTakingWrites = false;  // the folder, once home is shown, until a level is won and an endless run claimed
 };
 
 void PrintTo(const Case& bad, std::ostream* out) { *out << bad.name; }
@@ -45,6 +47,11 @@ const Case CASES[] = {
     {"UnitBeyondTheHighestLevel", R"("_level": 8, "_unitDatas": {"UnitFireTruck": {"_level": 2147483647}})", "{}",
      true},
     {"UnknownSkin", R"("_level": 8, "_unitDatas": {"UnitBarrier": {"_skinType": "Gold"}})", "{}", true},
+    {"GoodInAFolderThatStopsTakingWrites", R"("_level": 7, "initialized": true, "haveDoneNukeTutorial": true,
+        "haveDoneSWATTutorial": true, "haveCompleteUpgradeTutorial": true, "haveRetryTutorialLevel": true,
+        "giftTicketAlreadyGiven": true, "_unitDatas": {"UnitRiotPolice": {"_level": 10}, "UnitBarrier": {"_level": 10},
+        "UnitFireTruck": {"_level": 10}})",
+     "{}", false, true},
 };
 
 class BadSave : public TestWorld, public WithParamInterface<Case> {
@@ -120,12 +127,33 @@ TEST_P(BadSave, TheShopTheBarracksAndALevelStillWork) {
         EXPECT_EQ(SaveManager::currentSave().Level(), 7);
     }
     ASSERT_TRUE(tour.player.ReachHome());
+    if (bad.stopsTakingWrites) {
+        std::filesystem::remove_all(dataFolder);
+        std::ofstream(dataFolder) << "in the way";
+    }
     for (const char* button : {"ShopButton", "Shop/Bar/Back", "BarracksButton", "Melee/Skins/Content/Civil",
                                "Details/Panel/Close", "Barracks/Bar/Back"}) {
         tour.Press(button);
     }
-    ASSERT_TRUE(tour.player.PlayAttempt());
+    const std::optional<playtest::Attempt> attempt = tour.player.PlayAttempt();
+    ASSERT_TRUE(attempt);
     ASSERT_TRUE(tour.player.ReachHome());
+    if (bad.stopsTakingWrites) {
+        ASSERT_TRUE(attempt->won);
+        const int level = SaveManager::currentSave().Level();
+        double coins = SaveManager::currentSave().Coins();
+        playtest::EndlessRun run(tour.player);
+        ASSERT_TRUE(run.Enter() && run.Start() && run.Lose());
+        coins += 100 * run.Wave();
+        ASSERT_TRUE(run.Claim() && run.Leave());
+        EXPECT_THAT(TakeErrors(), Each(HasSubstr("could not write")));
+
+        std::filesystem::remove(dataFolder);
+        EXPECT_TRUE(SaveManager::SaveGame());
+        Restart();
+        EXPECT_EQ(SaveManager::LoadGame().Level(), level) << "the level won while nothing could be written";
+        EXPECT_EQ(SaveManager::currentSave().Coins(), coins) << "the endless run claimed then";
+    }
 
     Restart();
     EXPECT_GE(SaveManager::LoadGame().Level(), 7) << "what the game saved must load again";

@@ -72,7 +72,8 @@ StoredFile::StoredFile(std::string name)
 bool StoredFile::Load(const Reader& read) {
     const bool mayWrite = MayWrite();
     loaded = true;
-    if (!mayWrite) return ReadOwn(read);
+    // What the last write missed is newer than the file, and goes with the next write that works.
+    if (!mayWrite || failure) return ReadOwn(read);
     lost = false;
     immovable = {};
     content = Value::Of(Value::Kind::Record);

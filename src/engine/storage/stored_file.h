@@ -20,7 +20,7 @@ public:
 
     /// Whether there was a good record. A damaged file is set aside, with an error line, and the spare one is read.
     /// Where this copy may write no more, the file is another's: it is left alone, and the record this copy holds is
-    /// read instead.
+    /// read instead. So it is while the last write failed: the record holds what the file lacks.
     bool Load(const Reader& read);
     /// Writes the whole record with one key changed. False when that fails, with an error line unless the last write
     /// failed in the same way.
