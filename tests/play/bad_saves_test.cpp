@@ -5,6 +5,7 @@
 #include <fstream>
 #include <utility>
 
+#include "engine/services/event_log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folder_lock.h"
 #include "kit/save/save_manager.h"
@@ -72,12 +73,14 @@ protected:
 
 constexpr std::string_view LEVEL_9 = R"({"DefaultGameData": {"_level": 9}})";
 constexpr std::string_view DAMAGED = R"({"DefaultGameData": {"_lev)";
-const std::string HUGE_SAVE(300'000, '#');  // more than any record
+const std::string HUGE_SAVE(300'000, '#');                       // more than any record
+const std::string FULL_EVENT_LOG(engine::EVENT_LOG_BYTES, '.');  // the next line moves it aside
 
 /// Another copy of the game, started on the data folder. If it can take the folder, it saves a record of its own there,
-/// with a spare copy if asked, and plays on until it quits or this test ends.
+/// with a spare copy and an event log if asked, and plays on until it quits or this test ends.
 struct OtherCopy {
-    explicit OtherCopy(const std::filesystem::path& folder, std::string_view save = LEVEL_9, bool withSpare = false) {
+    explicit OtherCopy(const std::filesystem::path& folder, std::string_view save = LEVEL_9, bool withSpare = false,
+                       std::string_view eventLog = {}) {
         int channel[2];
         EXPECT_EQ(pipe(channel), 0);
         process = fork();
@@ -87,6 +90,7 @@ struct OtherCopy {
                 const engine::FolderLock lock(folder);
                 std::ofstream(folder / "DefaultGameSave.json") << save;
                 if (withSpare) std::ofstream(folder / "DefaultGameSave.json.spare") << save;
+                if (!eventLog.empty()) std::ofstream(folder / "events.log") << eventLog;
                 took = 'y';
                 if (write(channel[1], &took, 1)) pause();
             } catch (const engine::AlreadyRunning&) {
@@ -210,8 +214,9 @@ struct Rival {
     bool comesFirst = true;  // else it starts once this copy has saved there
     bool quits = false;
     std::string_view save = LEVEL_9;
-    bool thisReloads = false;  // its save, as on coming back from the endless mode; else this copy saves
-    bool deletesSave = false;  // once it has quit, leaving only its spare copy
+    bool thisReloads = false;        // its save, as on coming back from the endless mode; else this copy saves
+    bool deletesSave = false;        // once it has quit, leaving only its spare copy
+    std::string_view eventLog = {};  // its own; if any, this copy has an event to log before it saves or reloads
 };
 
 const Rival RIVALS[] = {
@@ -223,6 +228,7 @@ const Rival RIVALS[] = {
     {"AnotherCopyLeftADamagedSaveWhenThisReloads", true, false, DAMAGED, true},
     {"AnotherCopyCameAndWentAndItsSaveWasDeleted", true, true, LEVEL_9, false, true},
     {"AnotherCopyCameAndWentAndLeftASaveTooBigToRead", true, true, HUGE_SAVE},
+    {"AnotherCopyCameAndWentAndLeftAFullEventLog", true, true, LEVEL_9, false, false, FULL_EVENT_LOG},
 };
 
 TEST_F(BadSave, AFolderThatTakesWritesAgainIsLockedUnlessAnotherCopyTookItFirst) {
@@ -254,10 +260,11 @@ TEST_F(BadSave, AFolderThatTakesWritesAgainIsLockedUnlessAnotherCopyTookItFirst)
             EXPECT_FALSE(OtherCopy(dataFolder).tookTheFolder) << "this copy holds the folder again";
             continue;
         }
-        OtherCopy other(dataFolder, rival.save, rival.deletesSave);
+        OtherCopy other(dataFolder, rival.save, rival.deletesSave, rival.eventLog);
         ASSERT_TRUE(other.tookTheFolder);
         if (rival.quits) other.Quit();
         if (rival.deletesSave) std::filesystem::remove(dataFolder / "DefaultGameSave.json");
+        if (!rival.eventLog.empty()) engine::RecordEvent("publisher level started 2");
         if (rival.thisReloads) {
             EXPECT_EQ(SaveManager::LoadGame().Level(), 2) << "this copy plays on with its own record";
         } else {
@@ -273,6 +280,10 @@ TEST_F(BadSave, AFolderThatTakesWritesAgainIsLockedUnlessAnotherCopyTookItFirst)
         EXPECT_EQ(engine::ReadWholeFile(dataFolder / "DefaultGameSave.json.spare"),
                   rival.deletesSave ? others : std::nullopt);
         EXPECT_FALSE(exists(dataFolder / "DefaultGameSave.json.damaged-1"));
+        const std::optional<std::string> othersLog =
+            rival.eventLog.empty() ? std::nullopt : std::optional<std::string>(rival.eventLog);
+        EXPECT_TRUE(engine::ReadWholeFile(dataFolder / "events.log") == othersLog) << "nor is the event log written";
+        EXPECT_FALSE(exists(dataFolder / "events.old.log")) << "or moved aside";
     }
 }
 

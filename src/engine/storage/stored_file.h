@@ -29,6 +29,8 @@ public:
     bool CatchUp();
 
     bool IsLoaded() const { return loaded; }
+    /// Whether the file and its spare hold what this copy last read or wrote there, or have gone.
+    bool IsAsLeft() const;
     /// Whether any write of this run has failed.
     bool HasFailed() const { return hasFailed; }
     /// Whether the last load found the file damaged and its spare copy no better, and began afresh. The damaged file
@@ -58,5 +60,9 @@ private:
     std::error_code failure;    // of the last write
     std::error_code immovable;  // why a damaged file is still at `path`, where nothing may be written until it is moved
 };
+
+/// Whether this program may write in the data folder now, by the rule of `FolderLock::MayWrite` over every record of
+/// the save store: for a file that is none of them, such as the event log.
+bool MayWriteInDataFolder();
 
 }  // namespace engine
