@@ -37,7 +37,8 @@ namespace SaveStore {
 using Describer = std::function<void(Fields&)>;
 
 /// Whether a valid record was read. `describe` may be run on a damaged record before it is run on a good one, so it
-/// must start afresh each time.
+/// must start afresh each time. While the file lacks what this run stored in it, because the last write failed or
+/// the folder is another copy's, the record as last stored is read in place of the file.
 bool Load(std::string_view file, std::string_view key, const Describer& describe);
 /// False, with an error line, when the record could not be written.
 bool Save(std::string_view file, std::string_view key, const Describer& describe);

@@ -5,10 +5,12 @@
 #include <fstream>
 #include <utility>
 
+#include "engine/services/event_log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folder_lock.h"
 #include "kit/save/save_manager.h"
 #include "platform/ui.h"
+#include "playtest/endless.h"
 #include "playtest/tour/tour.h"
 #include "screens/loading/loading_screen.h"
 #include "support/test_world.h"
@@ -22,7 +24,8 @@ struct Case {
     const char* name;
     const char* fields;  // of the player's record
     const char* preferences = "{}";
-    bool isDamaged = false;  // too wrong to play on: it is kept, and the last good save is used
+    bool isDamaged = false;          // too wrong to play on: it is kept, and the last good save is used
+    bool stopsTakingWrites = false;  // the folder, once home is shown, until a level is won and an endless run claimed
 };
 
 void PrintTo(const Case& bad, std::ostream* out) { *out << bad.name; }
@@ -45,6 +48,11 @@ const Case CASES[] = {
     {"UnitBeyondTheHighestLevel", R"("_level": 8, "_unitDatas": {"UnitFireTruck": {"_level": 2147483647}})", "{}",
      true},
     {"UnknownSkin", R"("_level": 8, "_unitDatas": {"UnitBarrier": {"_skinType": "Gold"}})", "{}", true},
+    {"GoodInAFolderThatStopsTakingWrites", R"("_level": 7, "initialized": true, "haveDoneNukeTutorial": true,
+        "haveDoneSWATTutorial": true, "haveCompleteUpgradeTutorial": true, "haveRetryTutorialLevel": true,
+        "giftTicketAlreadyGiven": true, "_unitDatas": {"UnitRiotPolice": {"_level": 10}, "UnitBarrier": {"_level": 10},
+        "UnitFireTruck": {"_level": 10}})",
+     "{}", false, true},
 };
 
 class BadSave : public TestWorld, public WithParamInterface<Case> {
@@ -65,12 +73,14 @@ protected:
 
 constexpr std::string_view LEVEL_9 = R"({"DefaultGameData": {"_level": 9}})";
 constexpr std::string_view DAMAGED = R"({"DefaultGameData": {"_lev)";
-const std::string HUGE_SAVE(300'000, '#');  // more than any record
+const std::string HUGE_SAVE(300'000, '#');                       // more than any record
+const std::string FULL_EVENT_LOG(engine::EVENT_LOG_BYTES, '.');  // the next line moves it aside
 
 /// Another copy of the game, started on the data folder. If it can take the folder, it saves a record of its own there,
-/// with a spare copy if asked, and plays on until it quits or this test ends.
+/// with a spare copy and an event log if asked, and plays on until it quits or this test ends.
 struct OtherCopy {
-    explicit OtherCopy(const std::filesystem::path& folder, std::string_view save = LEVEL_9, bool withSpare = false) {
+    explicit OtherCopy(const std::filesystem::path& folder, std::string_view save = LEVEL_9, bool withSpare = false,
+                       std::string_view eventLog = {}) {
         int channel[2];
         EXPECT_EQ(pipe(channel), 0);
         process = fork();
@@ -80,6 +90,7 @@ struct OtherCopy {
                 const engine::FolderLock lock(folder);
                 std::ofstream(folder / "DefaultGameSave.json") << save;
                 if (withSpare) std::ofstream(folder / "DefaultGameSave.json.spare") << save;
+                if (!eventLog.empty()) std::ofstream(folder / "events.log") << eventLog;
                 took = 'y';
                 if (write(channel[1], &took, 1)) pause();
             } catch (const engine::AlreadyRunning&) {
@@ -120,12 +131,33 @@ TEST_P(BadSave, TheShopTheBarracksAndALevelStillWork) {
         EXPECT_EQ(SaveManager::currentSave().Level(), 7);
     }
     ASSERT_TRUE(tour.player.ReachHome());
+    if (bad.stopsTakingWrites) {
+        std::filesystem::remove_all(dataFolder);
+        std::ofstream(dataFolder) << "in the way";
+    }
     for (const char* button : {"ShopButton", "Shop/Bar/Back", "BarracksButton", "Melee/Skins/Content/Civil",
                                "Details/Panel/Close", "Barracks/Bar/Back"}) {
         tour.Press(button);
     }
-    ASSERT_TRUE(tour.player.PlayAttempt());
+    const std::optional<playtest::Attempt> attempt = tour.player.PlayAttempt();
+    ASSERT_TRUE(attempt);
     ASSERT_TRUE(tour.player.ReachHome());
+    if (bad.stopsTakingWrites) {
+        ASSERT_TRUE(attempt->won);
+        const int level = SaveManager::currentSave().Level();
+        double coins = SaveManager::currentSave().Coins();
+        playtest::EndlessRun run(tour.player);
+        ASSERT_TRUE(run.Enter() && run.Start() && run.Lose());
+        coins += 100 * run.Wave();
+        ASSERT_TRUE(run.Claim() && run.Leave());
+        EXPECT_THAT(TakeErrors(), Each(HasSubstr("could not write")));
+
+        std::filesystem::remove(dataFolder);
+        EXPECT_TRUE(SaveManager::SaveGame());
+        Restart();
+        EXPECT_EQ(SaveManager::LoadGame().Level(), level) << "the level won while nothing could be written";
+        EXPECT_EQ(SaveManager::currentSave().Coins(), coins) << "the endless run claimed then";
+    }
 
     Restart();
     EXPECT_GE(SaveManager::LoadGame().Level(), 7) << "what the game saved must load again";
@@ -182,8 +214,9 @@ struct Rival {
     bool comesFirst = true;  // else it starts once this copy has saved there
     bool quits = false;
     std::string_view save = LEVEL_9;
-    bool thisReloads = false;  // its save, as on coming back from the endless mode; else this copy saves
-    bool deletesSave = false;  // once it has quit, leaving only its spare copy
+    bool thisReloads = false;        // its save, as on coming back from the endless mode; else this copy saves
+    bool deletesSave = false;        // once it has quit, leaving only its spare copy
+    std::string_view eventLog = {};  // its own; if any, this copy has an event to log before it saves or reloads
 };
 
 const Rival RIVALS[] = {
@@ -195,6 +228,7 @@ const Rival RIVALS[] = {
     {"AnotherCopyLeftADamagedSaveWhenThisReloads", true, false, DAMAGED, true},
     {"AnotherCopyCameAndWentAndItsSaveWasDeleted", true, true, LEVEL_9, false, true},
     {"AnotherCopyCameAndWentAndLeftASaveTooBigToRead", true, true, HUGE_SAVE},
+    {"AnotherCopyCameAndWentAndLeftAFullEventLog", true, true, LEVEL_9, false, false, FULL_EVENT_LOG},
 };
 
 TEST_F(BadSave, AFolderThatTakesWritesAgainIsLockedUnlessAnotherCopyTookItFirst) {
@@ -226,10 +260,11 @@ TEST_F(BadSave, AFolderThatTakesWritesAgainIsLockedUnlessAnotherCopyTookItFirst)
             EXPECT_FALSE(OtherCopy(dataFolder).tookTheFolder) << "this copy holds the folder again";
             continue;
         }
-        OtherCopy other(dataFolder, rival.save, rival.deletesSave);
+        OtherCopy other(dataFolder, rival.save, rival.deletesSave, rival.eventLog);
         ASSERT_TRUE(other.tookTheFolder);
         if (rival.quits) other.Quit();
         if (rival.deletesSave) std::filesystem::remove(dataFolder / "DefaultGameSave.json");
+        if (!rival.eventLog.empty()) engine::RecordEvent("publisher level started 2");
         if (rival.thisReloads) {
             EXPECT_EQ(SaveManager::LoadGame().Level(), 2) << "this copy plays on with its own record";
         } else {
@@ -245,6 +280,10 @@ TEST_F(BadSave, AFolderThatTakesWritesAgainIsLockedUnlessAnotherCopyTookItFirst)
         EXPECT_EQ(engine::ReadWholeFile(dataFolder / "DefaultGameSave.json.spare"),
                   rival.deletesSave ? others : std::nullopt);
         EXPECT_FALSE(exists(dataFolder / "DefaultGameSave.json.damaged-1"));
+        const std::optional<std::string> othersLog =
+            rival.eventLog.empty() ? std::nullopt : std::optional<std::string>(rival.eventLog);
+        EXPECT_TRUE(engine::ReadWholeFile(dataFolder / "events.log") == othersLog) << "nor is the event log written";
+        EXPECT_FALSE(exists(dataFolder / "events.old.log")) << "or moved aside";
     }
 }
 

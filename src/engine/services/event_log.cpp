@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/storage/folder_lock.h"
+#include "engine/storage/stored_file.h"
 #include "engine/world.h"
 #include "platform/date_time.h"
 
@@ -10,7 +10,9 @@ namespace engine {
 
 void RecordEvent(std::string_view line) {
     const std::filesystem::path& folder = Settings().dataFolder;
-    if (!FolderLock::MayWrite(folder)) return;
+    // Asked before the log is moved aside, too: a copy that took the folder late touches nothing in one that another
+    // copy has taken since.
+    if (!MayWriteInDataFolder()) return;
     const std::filesystem::path log = folder / "events.log";
     std::error_code absent;
     const std::uintmax_t size = file_size(log, absent);

@@ -111,3 +111,10 @@ void SaveStore::DeleteFile(std::string_view fileName) {
 }
 
 }  // namespace platform
+
+bool engine::MayWriteInDataFolder() {
+    return FolderLock::MayWrite(Settings().dataFolder, [] {
+        return std::ranges::all_of(platform::RunState<platform::StoredFiles>(),
+                                   [](auto& entry) { return entry.second.IsAsLeft(); });
+    });
+}

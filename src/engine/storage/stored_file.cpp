@@ -72,7 +72,8 @@ StoredFile::StoredFile(std::string name)
 bool StoredFile::Load(const Reader& read) {
     const bool mayWrite = MayWrite();
     loaded = true;
-    if (!mayWrite) return ReadOwn(read);
+    // What the last write missed is newer than the file, and goes with the next write that works.
+    if (!mayWrite || failure) return ReadOwn(read);
     lost = false;
     immovable = {};
     content = Value::Of(Value::Kind::Record);
@@ -106,12 +107,15 @@ void StoredFile::PromoteSpare() {
 
 void StoredFile::KeepSpare(const std::string& bytes) { spareOnDisk = KeepCopy(spare, bytes) ? bytes : Snapshot(spare); }
 
+/// Both gone, as when the folder was removed, is no sign of another copy.
+bool StoredFile::IsAsLeft() const {
+    return !loaded || (IsGoneOrAsLeft(path, onDisk) && IsGoneOrAsLeft(spare, spareOnDisk));
+}
+
 /// If this copy took the folder late, a file or spare that another has written since this one last read or wrote it
-/// makes the folder the other's. Both gone, as when the folder was removed, is no sign of another.
+/// makes the folder the other's.
 bool StoredFile::MayWrite() const {
-    return FolderLock::MayWrite(Settings().dataFolder, [this] {
-        return !loaded || (IsGoneOrAsLeft(path, onDisk) && IsGoneOrAsLeft(spare, spareOnDisk));
-    });
+    return FolderLock::MayWrite(Settings().dataFolder, [this] { return IsAsLeft(); });
 }
 
 /// This copy's record came from its own reads and writes, and so is good.

@@ -20,7 +20,7 @@ public:
 
     /// Whether there was a good record. A damaged file is set aside, with an error line, and the spare one is read.
     /// Where this copy may write no more, the file is another's: it is left alone, and the record this copy holds is
-    /// read instead.
+    /// read instead. So it is while the last write failed: the record holds what the file lacks.
     bool Load(const Reader& read);
     /// Writes the whole record with one key changed. False when that fails, with an error line unless the last write
     /// failed in the same way.
@@ -29,6 +29,8 @@ public:
     bool CatchUp();
 
     bool IsLoaded() const { return loaded; }
+    /// Whether the file and its spare hold what this copy last read or wrote there, or have gone.
+    bool IsAsLeft() const;
     /// Whether any write of this run has failed.
     bool HasFailed() const { return hasFailed; }
     /// Whether the last load found the file damaged and its spare copy no better, and began afresh. The damaged file
@@ -58,5 +60,9 @@ private:
     std::error_code failure;    // of the last write
     std::error_code immovable;  // why a damaged file is still at `path`, where nothing may be written until it is moved
 };
+
+/// Whether this program may write in the data folder now, by the rule of `FolderLock::MayWrite` over every record of
+/// the save store: for a file that is none of them, such as the event log.
+bool MayWriteInDataFolder();
 
 }  // namespace engine
