@@ -65,11 +65,12 @@ Ref<Object> TierPopup::InstanciateUnit(Ref<UnitTierData> tierData) {
     return unit;
 }
 
-void TierPopup::Open() { PopupFade::In(Owner(), canvasGroup); }
+// In real time, as the popup itself may hold the level behind it, and with it game time.
+void TierPopup::Open() { PopupFade::In(Owner(), canvasGroup).Unscaled(); }
 
 void TierPopup::Close() {
     Destroy(unit);
-    PopupFade::Out(canvasGroup).OnComplete([this] { OnClosed(); });
+    PopupFade::Out(canvasGroup).Unscaled().OnComplete([this] { OnClosed(); });
 }
 
 void UILevelUp::PopLevelUp(Ref<UnitTierData> tierData) {
@@ -124,6 +125,7 @@ void UISkinTierDetailPopup::LevelUpSequence(Ref<UnitTierData> tierData) {
     before->SetLocalScale(0);
 
     levelUpSequence = Tweens::Sequence(this);
+    levelUpSequence.Unscaled();
     levelUpSequence.AppendInterval(0.2f)
         .Append(Tweens::Scale(before, fullScale, 0.3f).SetEase(Ease::OutBack))
         .AppendInterval(0.1f)
