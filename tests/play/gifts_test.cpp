@@ -1,6 +1,7 @@
 #include "battle/units/unit.h"
 #include "engine/input/input_feed.h"
 #include "engine/services/stand_in.h"
+#include "engine/storage/files.h"
 #include "kit/save/save_manager.h"
 #include "level/flow/game_manager.h"
 #include "level/flow/level_manager.h"
@@ -98,6 +99,17 @@ TEST_F(Gifts, EveryChangeOfTheWalletIsSavedWhenMade) {
         bool withPlanes;
         std::function<void(GameData&)> adjust;
         std::function<void()> make;
+        bool killedAtOnce = false;  // right after the first write that changes the wallet
+    };
+    const auto buyBombsInTheShop = [&] {
+        tour.Press("ShopButton");
+        tour.ScrollTo("Powers");
+        tour.Press("Powers/Products/Nukes/Buy");
+    };
+    const auto buyABomb = [&] {
+        ASSERT_TRUE(tour.player.PlayUntil(playtest::IsLevelRunning, 30));
+        tour.Press("NukeButton");
+        tour.Press("NukePopup/Popup/Offer/Buy");
     };
     const Change changes[] = {
         {"daily reward", 9, false, due, [&] { tour.Press("DailyReward/Panel/Collect"); }},
@@ -128,12 +140,10 @@ TEST_F(Gifts, EveryChangeOfTheWalletIsSavedWhenMade) {
              tour.Press("GiftOffer/Panel/Buttons/Video");
              regional.FinishVideo(AdResult::Success, true);
          }},
-        {"bomb bought with gems", 12, false, noBombs,
-         [&] {
-             ASSERT_TRUE(tour.player.PlayUntil(playtest::IsLevelRunning, 30));
-             tour.Press("NukeButton");
-             tour.Press("NukePopup/Popup/Offer/Buy");
-         }},
+        {"bomb bought with gems", 12, false, noBombs, buyABomb},
+        {"bomb bought with gems, killed as it is paid", 12, false, noBombs, buyABomb, true},
+        {"bombs bought in the shop, killed as they are paid", 7, false, noBombs, buyBombsInTheShop, true},
+        {"daily reward, killed as it is paid", 9, false, due, [&] { tour.Press("DailyReward/Panel/Collect"); }, true},
     };
     const auto wallet = [](const GameData& save) {
         return std::tuple(save.Coins(), save.Gems(), save.Tickets(), save.NukeTokens(), save.SpecialTokens());
@@ -143,10 +153,16 @@ TEST_F(Gifts, EveryChangeOfTheWalletIsSavedWhenMade) {
         tour.withPlanes = change.withPlanes;
         tour.StartAt(change.level, change.adjust);
         const auto before = wallet(Save());
+        const std::filesystem::path saveFile = dataFolder / "DefaultGameSave.json";
+        std::optional<std::string> atOnce;  // the save as that write left it
+        SaveManager::onSaveAction().Add(this, [&] {
+            if (change.killedAtOnce && !atOnce && wallet(Save()) != before) atOnce = engine::ReadWholeFile(saveFile);
+        });
         change.make();
         const GameData changed = Save();
         ASSERT_NE(wallet(changed), before);
         Restart();  // as a kill would: nothing more is saved
+        if (atOnce) engine::ReplaceFile(saveFile, *atOnce);
         const GameData& loaded = SaveManager::LoadGame();
         EXPECT_EQ(wallet(loaded), wallet(changed));
         EXPECT_EQ(loaded.lastDailyRewardTime, changed.lastDailyRewardTime) << "a reward taken is not offered again";

@@ -55,6 +55,11 @@ protected:
 
     void QuitAndRelaunch() {
         world->SetPaused(true);  // as closing the window does
+        KillAndRelaunch();
+    }
+
+    /// Nothing more is saved.
+    void KillAndRelaunch() {
         Restart();
         ASSERT_TRUE(player.Launch());
         seen.clear();
@@ -258,10 +263,20 @@ TEST_F(Lessons, QuittingAtAnyStepLeavesAGameThatCanBePlayed) {
         QuitAndRelaunch();
     }
     FinishTheAttempt();
-    for (const auto& [level, overlay] : {std::pair{5, "Upgrade"}, {5, "Nuke"}, {10, "Swat"}}) {
+    struct Quit {
+        int level;
+        const char* overlay;
+        bool killed;  // rather than closed, just after the lesson gave its token
+    };
+    const auto tokens = [] { return Save().NukeTokens() + Save().SpecialTokens(); };
+    for (const auto& [level, overlay, killed] :
+         {Quit{5, "Upgrade", false}, {5, "Nuke", false}, {10, "Swat", false}, {5, "Nuke", true}, {10, "Swat", true}}) {
+        SCOPED_TRACE(fmt::format("{}{}", overlay, killed ? ", killed" : ""));
         StartAt(level);
         Reach(overlay);
-        QuitAndRelaunch();
+        const int given = tokens();
+        killed ? KillAndRelaunch() : QuitAndRelaunch();
+        EXPECT_EQ(tokens(), given);
         FinishTheAttempt();
         EXPECT_THAT(seen, testing::Not(testing::Contains(overlay)));
     }

@@ -1,6 +1,7 @@
 #include "kit/save/save_manager.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/run_state.h"
@@ -17,6 +18,8 @@ constexpr std::string_view LEGACY_FILE = "GameSave_v4.s";
 struct SaveState {
     GameData defaultGameData;
     Event<> onSaveAction;
+    int heldWrites = 0;
+    bool isWriteAsked = false;
 };
 
 }  // namespace
@@ -30,7 +33,20 @@ GameData& SaveManager::LoadGame() {
     return currentSave();
 }
 
+SaveManager::OneWrite::OneWrite() { ++RunState<SaveState>().heldWrites; }
+
+SaveManager::OneWrite::~OneWrite() {
+    SaveState& state = RunState<SaveState>();
+    if (--state.heldWrites > 0 || !std::exchange(state.isWriteAsked, false)) return;
+    try {
+        SaveGame();
+    } catch (const std::exception& fault) {  // a listener's, and the record is written
+        Log::Error("after the save: {}", fault.what());
+    }
+}
+
 bool SaveManager::SaveGame() {
+    if (SaveState& state = RunState<SaveState>(); state.heldWrites > 0) return state.isWriteAsked = true;
     const bool saved = SaveDefaultGame();
     if (saved) NotifyCurrentSaveChange();
     return saved;

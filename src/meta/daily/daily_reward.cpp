@@ -115,6 +115,8 @@ void DailyRewardUI::OnClaimRV() {
 
 void DailyRewardUI::Pay(double multiplier) {
     if (!Owner().IsActive()) return;  // taken while a video was on its way
+    // The claim time goes to disk with the coins.
+    SaveManager::currentSave().lastDailyRewardTime = DateTime::Now().ToText();
     GameManager::Instance()->AddCoins(multiplier * rewardValue);
     SoundGroups::Play("Coin");
     ClosePopup();

@@ -89,9 +89,12 @@ void PowerPopUp::OnCLick_Tuto() {
 void PowerPopUp::OnClick_Buy() {
     if (!IsPlayerHaveEnoughGem()) return OnClick_Shop();
     OVRAManager::instance()->OnShowAdPlaqueNoOppo(INTERSTITIAL, SavedLevel());
-    manager->AddTokens(1);
-    GameManager::Instance()->LooseGems(price);
-    manager->Fire();
+    {
+        const SaveManager::OneWrite write;  // the gems and the strike they buy
+        GameManager::Instance()->LooseGems(price);
+        manager->AddTokens(1);
+        manager->Fire();
+    }
     ClosePopup(resumesOnFire);
 }
 

@@ -90,8 +90,8 @@ void ProductButton::OnVideoWatched() {
     const std::string_view statistic = TermsOf(shopType)->statistic;
     if (!statistic.empty()) OVRAManager::instance()->OnTjCustom("self_Shop", statistic, NumberText(fakeID));
     const int watched = (VideosWatched() + 1) % fakeID;
+    Preferences::SetInt(CounterKey(), watched);  // first, so that no kill leaves the videos counted and paid
     if (watched == 0) Grant();
-    Preferences::SetInt(CounterKey(), watched);
     ShowCount(watched);
 }
 

@@ -67,8 +67,8 @@ void PopupSign::TakeReward(int multiplier) {
 
     const int day = signDay();
     const int gems = signRewardList[day] * multiplier;
+    Preferences::SetInt(SIGN_DAY_KEY, day + 1 < std::ssize(signRewardList) ? day + 1 : 0);  // before the gems
     GameManager::Instance()->AddGems(gems);
-    Preferences::SetInt(SIGN_DAY_KEY, day + 1 < std::ssize(signRewardList) ? day + 1 : 0);
 
     UIManager::Instance()->DisplayCongratulationPopup({ProductDetail::ShopItemType::GEM, 0, gems});
     CheckSignGet();

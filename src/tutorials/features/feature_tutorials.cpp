@@ -88,9 +88,9 @@ void NukeTutorial::OnLevelStart() {
 }
 
 void NukeTutorial::OnTutorialStart() {
-    PowerTutorial::OnTutorialStart();
+    SaveManager::currentSave().haveDoneNukeTutorial = true;  // before the token, whose write takes it along
     LevelManager::OnWillFail.RemoveAll(this);
-    SaveManager::currentSave().haveDoneNukeTutorial = true;
+    PowerTutorial::OnTutorialStart();
 }
 
 void RV_SWAT_Tutorial::Describe(Fields& f) {
@@ -104,8 +104,8 @@ void RV_SWAT_Tutorial::OnLevelStart() {
 }
 
 void RV_SWAT_Tutorial::OnTutorialStart() {
+    SaveManager::currentSave().haveDoneSWATTutorial = true;  // before the token, whose write takes it along
     PowerTutorial::OnTutorialStart();
-    SaveManager::currentSave().haveDoneSWATTutorial = true;
 }
 
 }  // namespace Vostrel
