@@ -326,6 +326,13 @@ public:
         publisher->FinishVideo(true);
     }
 
+    /// A video for a level-up that raises the police a tier pays once Play has been pressed.
+    void LevelUpByAVideoAfterPlay() {
+        tour.Press("UpgradePanel/Melee/Video");
+        PressAtOnce("Play");
+        regional->FinishVideo(AdResult::Success);
+    }
+
     /// Its three videos win the pack, and its congratulations follow.
     void WinThePack() {
         for (int video = 0; video < 3 && Shows("StarterPackOffer"); ++video) Watch("StarterPackOffer/Panel/Buy");
@@ -349,6 +356,10 @@ const UnbiddenPopups UNBIDDEN[] = {
      },
      {{"GiftOffer", "GiftOffer/Panel/Buttons/Collect"}},
      true},
+    {"TierUpInTheLeadIn",
+     [](PopupsInALevel& self) { self.LevelUpByAVideoAfterPlay(); },
+     {{"TierUp", "TierUp/Continue"}},
+     true},
     {"StarterPackMidFight",
      [](PopupsInALevel& self) { self.PayTheSecondVideoInAFight(); },
      {{"StarterPackOffer", "StarterPackOffer/Panel/Close"}, {"GiftOffer", "GiftOffer/Panel/Buttons/Collect"}},
@@ -365,7 +376,10 @@ const UnbiddenPopups UNBIDDEN[] = {
 
 TEST_P(PopupsInALevel, HoldTheLevelFromTheirOpeningUntilTheLastCloses) {
     const UnbiddenPopups& unbidden = GetParam();
-    StartAt(7, [](GameData& save) { save.giftTicketAlreadyGiven = false; });
+    StartAt(7, [](GameData& save) {
+        save.giftTicketAlreadyGiven = false;
+        SetSkinLevel(save, SkinType::Default, 2);  // a level short of the next tier
+    });
     const playtest::ClockWatch watch(*this);
     unbidden.bringUp(*this);
     for (const auto& [popup, close] : unbidden.popups) {
@@ -374,9 +388,11 @@ TEST_P(PopupsInALevel, HoldTheLevelFromTheirOpeningUntilTheLastCloses) {
         if (&popup == &unbidden.popups.front().first) {
             EXPECT_EQ(playtest::IsLevelRunning(), !unbidden.inLeadIn) << "it opened at another moment";
         }
+        Step();  // a video's reward pays between frames, and the next frame is under way
         const float shown = Time::Now();
         Wait(3);
         EXPECT_EQ(Time::Now(), shown) << "the level went on under the popup";
+        if (const auto group = Tour::Find(popup)->Get<CanvasGroup>()) EXPECT_EQ(group->alpha, 1) << "it never showed";
         EXPECT_TRUE(LevelManager::Instance()->IsUnderway()) << "the level ended under the popup";
         tour.Press(close);
         Wait(0.1f);
