@@ -392,7 +392,9 @@ TEST_P(PopupsInALevel, HoldTheLevelFromTheirOpeningUntilTheLastCloses) {
         const float shown = Time::Now();
         Wait(3);
         EXPECT_EQ(Time::Now(), shown) << "the level went on under the popup";
-        if (const auto group = Tour::Find(popup)->Get<CanvasGroup>()) EXPECT_EQ(group->alpha, 1) << "it never showed";
+        if (const auto group = Tour::Find(popup)->Get<CanvasGroup>()) {
+            EXPECT_EQ(group->alpha, 1) << "it never showed";
+        }
         EXPECT_TRUE(LevelManager::Instance()->IsUnderway()) << "the level ended under the popup";
         tour.Press(close);
         Wait(0.1f);
