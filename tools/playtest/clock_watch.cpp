@@ -17,11 +17,7 @@ std::string WhatCoversTheLevel() {
     return cover ? cover->Owner().Path() : std::string();
 }
 
-ClockWatch::ClockWatch(Session& session) : session(session) {
-    session.afterEachFrame = [this] { Look(); };
-}
-
-ClockWatch::~ClockWatch() { session.afterEachFrame = nullptr; }
+ClockWatch::ClockWatch(Session& session) { session.afterEachFrame.Add(this, &ClockWatch::Look); }
 
 void ClockWatch::Look() {
     if (!coveredBy.empty() && Time::Delta() > 0 && !std::exchange(told, true)) {

@@ -11,17 +11,15 @@ std::string WhatCoversTheLevel();
 
 /// Reports, as an error line, game time that moves in a level under way while something covers it. It looks after
 /// every frame at what covered the game when the frame began.
-class ClockWatch {
+class ClockWatch : public Tracked {
 public:
     explicit ClockWatch(Session& session);
-    ~ClockWatch();
     ClockWatch(const ClockWatch&) = delete;
     ClockWatch& operator=(const ClockWatch&) = delete;
 
 private:
     void Look();
 
-    Session& session;
     std::string coveredBy;  // at the end of the last frame
     bool told = false;      // of the cover that is there now
 };

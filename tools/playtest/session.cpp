@@ -50,7 +50,7 @@ void Session::Step(int frames, float secondsEach) {
     for (int i = 0; i < frames; ++i) {
         now = now + secondsEach;
         world->Step(secondsEach);
-        if (afterEachFrame) afterEachFrame();
+        afterEachFrame();
     }
 }
 

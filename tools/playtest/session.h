@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "kit/namespaces.h"
 #include "platform/date_time.h"
+#include "platform/event.h"
 #include "platform/log.h"
 
 namespace playtest {
@@ -40,8 +41,8 @@ public:
     std::vector<std::string> TakeWarnings() { return std::exchange(warnings, {}); }
     bool HasErrors() const { return !errors.empty(); }
 
-    /// Runs after every frame that `Step` makes.
-    std::function<void()> afterEachFrame;
+    /// Raised after every frame that `Step` makes.
+    Event<> afterEachFrame;
 
     const std::filesystem::path dataFolder;
     DateTime now = DateTime::Of(2025, 3, 10, 12);  // what the calendar says; frames move it on
