@@ -19,6 +19,7 @@
 #include "playtest/clock_watch.h"
 #include "playtest/fight_watch.h"
 #include "playtest/habits.h"
+#include "playtest/save_watch.h"
 #include "playtest/tour/tour.h"
 #include "screens/framework/ui_manager.h"
 
@@ -82,7 +83,11 @@ bool IsClockSound(Session& session) {
 class Monkey {
 public:
     Monkey(Session& session, const Options& options)
-        : player(session, Style::Good, options.shots), session(session), clockWatch(session), dice(options.seed) {}
+        : player(session, Style::Good, options.shots),
+          session(session),
+          clockWatch(session),
+          saveWatch(session),
+          dice(options.seed) {}
 
     void MakeAMove();
     /// Whether a sensible player can take over from here, and play a level from the home screen to its result.
@@ -119,6 +124,7 @@ private:
 
     Session& session;
     ClockWatch clockWatch;
+    SaveWatch saveWatch;
     Generator dice;  // not the game's, which the game reseeds
     FlakyConnection& connection = Provide<Application, FlakyConnection>();
     const std::vector<std::string> videos = engine::TheStandIn().settings->videos;
