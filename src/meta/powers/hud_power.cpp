@@ -95,13 +95,18 @@ void HudPower::Call() {
         BeforeDirectFire();
         return Fire();
     }
-    IsExplained() = true;
+    MarkExplained();
     isTuto = false;
     popup->OpenPopup();
 }
 
-void HudPower::Fire() {
+void HudPower::MarkExplained() {
     IsExplained() = true;
+    SaveManager::SaveGame();
+}
+
+void HudPower::Fire() {
+    MarkExplained();
     AddTokens(-1);
     used = true;
     Strike(CurrentSlot().Owner().Position());

@@ -52,6 +52,8 @@ private:
 
     void OnLevelStart();
     void OnAttemptEnd();
+    /// Saved with the frame, so that an explanation once shown is not shown again.
+    void MarkExplained();
     void WireButton(bool enabled);
     Ref<Image> ButtonImage() const;
 
