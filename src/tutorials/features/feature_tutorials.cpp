@@ -35,6 +35,7 @@ void TutorialUpgrade::Disabled() {
 void TutorialUpgrade::UIManager_OnUpgradeScreenDisplayed() {
     GameData& save = SaveManager::currentSave();
     if (save.Level() != targetLevel || std::exchange(save.haveCompleteUpgradeTutorial, true)) return;
+    SaveManager::SaveGame();  // shown once, however the run ends
     Service<Publisher>().TutorialStep("Tutorial_Upgrades_Upgrade_Level" + std::to_string(targetLevel));
     StartTutorial();
 }
