@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/fields.h"
+#include "platform/frame_end.h"
 #include "screens/rating/rating_manager.h"
 
 namespace Vostrel {
@@ -65,6 +66,7 @@ void AdsManager::DisplayRewardedVideo(Ref<IRewardedVideoCaller> caller, std::str
 }
 
 void AdsManager::OnRewarded(const VideoReward& reward, const AdInfo& adInfo) {
+    const FrameScope paid;  // it may come between frames, and is written once
     SetSound();
     const std::optional<VideoRequest> video = std::exchange(unpaidVideo, {});
     if (!video) return;

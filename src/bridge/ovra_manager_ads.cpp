@@ -1,6 +1,7 @@
 #include "bridge/ovra_manager.h"
 #include "level/flow/game_manager.h"
 #include "platform/audio.h"
+#include "platform/frame_end.h"
 #include "platform/log.h"
 #include "platform/regional_publisher.h"
 
@@ -80,6 +81,7 @@ void OVRAManager::OnShowAd(std::string_view placement, Action callback) {
     OnTjCustom("ad_video_ready", "ad_pos", placement);
     auto onResult = [self = Ref<OVRAManager>(this), callback](AdResult result, const AdResultRecord& record) {
         if (result != AdResult::Success || !callback) return;
+        const FrameScope reward;  // it may come between frames, and is written once
         callback();
         if (self) self->OnVideoPaid(record.playAgain);
     };

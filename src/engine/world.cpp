@@ -1,6 +1,9 @@
 #include "engine/world.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/asset_store.h"
 #include "engine/clock.h"
@@ -10,13 +13,46 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/system.h"
 #include "engine/tween/tween_state.h"
+#include "platform/frame_end.h"
+#include "platform/log.h"
 #include "platform/random.h"
 
 namespace {
+
 std::vector<void (*)()> cleanUps;
+
+struct FrameEnd {
+    int depth = 0;
+    std::vector<void (*)()> work;  // in the order asked
+};
+
+void Run(void (*work)()) {
+    try {
+        work();
+    } catch (const std::exception& failure) {
+        platform::Log::Error("at the end of the frame: {}", failure.what());
+    }
 }
 
+}  // namespace
+
 void platform::detail::AtRunEnd(void (*cleanUp)()) { cleanUps.push_back(cleanUp); }
+
+void platform::AtFrameEnd(void (*work)()) {
+    if (!IsFrameUnderway()) return Run(work);
+    std::vector<void (*)()>& asked = RunState<FrameEnd>().work;
+    if (std::ranges::find(asked, work) == asked.end()) asked.push_back(work);
+}
+
+bool platform::IsFrameUnderway() { return RunState<FrameEnd>().depth > 0; }
+
+platform::FrameScope::FrameScope() { ++RunState<FrameEnd>().depth; }
+
+platform::FrameScope::~FrameScope() {
+    FrameEnd& frame = RunState<FrameEnd>();
+    if (--frame.depth > 0) return;
+    for (void (*work)() : std::exchange(frame.work, {})) Run(work);
+}
 
 namespace engine {
 
@@ -64,6 +100,7 @@ World::~World() {
 }
 
 void World::Step(double realSeconds) {
+    const FrameScope frame;
     SceneGraph& scene = TheScene();
     TheClock().Advance(realSeconds);
     StepSystems({Phase::Input, Phase::Pointer});
@@ -82,9 +119,15 @@ void World::Step(double realSeconds) {
     StepSystems({Phase::Cameras, Phase::Layout, Phase::Visibility, Phase::Audio});
 }
 
-void World::SetPaused(bool paused) { TheScene().AnnouncePause(paused); }
+void World::SetPaused(bool paused) {
+    const FrameScope frame;
+    TheScene().AnnouncePause(paused);
+}
 
-void World::SetFocused(bool focused) { TheScene().AnnounceFocus(focused); }
+void World::SetFocused(bool focused) {
+    const FrameScope frame;
+    TheScene().AnnounceFocus(focused);
+}
 
 const WorldSettings& Settings() { return RunState<WorldSettings>(); }
 

@@ -14,6 +14,7 @@
 #include "platform/camera.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "playtest/save_watch.h"
 #include "playtest/tour/gift_legs.h"
 #include "screens/framework/ui_manager.h"
 #include "support/fake_services.h"
@@ -144,23 +145,38 @@ TEST_F(Gifts, EveryChangeOfTheWalletIsSavedWhenMade) {
         {"bomb bought with gems, killed as it is paid", 12, false, noBombs, buyABomb, true},
         {"bombs bought in the shop, killed as they are paid", 7, false, noBombs, buyBombsInTheShop, true},
         {"daily reward, killed as it is paid", 9, false, due, [&] { tour.Press("DailyReward/Panel/Collect"); }, true},
+        {"a won level, its coins and its gem",
+         9,
+         false,
+         {},
+         [&] {
+             const std::optional<playtest::Attempt> attempt = tour.player.PlayAttempt();
+             ASSERT_TRUE(attempt && attempt->won);
+         }},
     };
     const auto wallet = [](const GameData& save) {
         return std::tuple(save.Coins(), save.Gems(), save.Tickets(), save.NukeTokens(), save.SpecialTokens());
     };
+    const auto held = [&wallet](const GameData& save) { return std::tuple(save.Level(), wallet(save)); };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         tour.withPlanes = change.withPlanes;
         tour.StartAt(change.level, change.adjust);
         const auto before = wallet(Save());
+        const auto heldBefore = held(Save());
         const std::filesystem::path saveFile = dataFolder / "DefaultGameSave.json";
         std::optional<std::string> atOnce;  // the save as that write left it
+        std::vector<GameData> written;      // by every write, as a kill after it would leave it
         SaveManager::onSaveAction().Add(this, [&] {
             if (change.killedAtOnce && !atOnce && wallet(Save()) != before) atOnce = engine::ReadWholeFile(saveFile);
+            written.push_back(playtest::SaveOnDisk(dataFolder).value());
         });
         change.make();
         const GameData changed = Save();
         ASSERT_NE(wallet(changed), before);
+        for (const GameData& write : written) {
+            EXPECT_THAT(held(write), testing::AnyOf(heldBefore, held(changed))) << "a write holds half of the change";
+        }
         Restart();  // as a kill would: nothing more is saved
         if (atOnce) engine::ReplaceFile(saveFile, *atOnce);
         const GameData& loaded = SaveManager::LoadGame();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/frame_end.h"
 #include "platform/log.h"
 #include "platform/run_state.h"
 #include "platform/storage.h"
@@ -18,9 +19,19 @@ constexpr std::string_view LEGACY_FILE = "GameSave_v4.s";
 struct SaveState {
     GameData defaultGameData;
     Event<> onSaveAction;
-    int heldWrites = 0;
-    bool isWriteAsked = false;
+    bool isWriteAsked = false;  // by this frame
 };
+
+bool WriteSave() {
+    RunState<SaveState>().isWriteAsked = false;
+    const bool saved = SaveManager::SaveDefaultGame();
+    if (saved) SaveManager::NotifyCurrentSaveChange();
+    return saved;
+}
+
+void WriteAskedSave() {
+    if (RunState<SaveState>().isWriteAsked) WriteSave();
+}
 
 }  // namespace
 
@@ -33,28 +44,17 @@ GameData& SaveManager::LoadGame() {
     return currentSave();
 }
 
-SaveManager::OneWrite::OneWrite() { ++RunState<SaveState>().heldWrites; }
-
-SaveManager::OneWrite::~OneWrite() {
-    SaveState& state = RunState<SaveState>();
-    if (--state.heldWrites > 0 || !std::exchange(state.isWriteAsked, false)) return;
-    try {
-        SaveGame();
-    } catch (const std::exception& fault) {  // a listener's, and the record is written
-        Log::Error("after the save: {}", fault.what());
-    }
-}
-
 bool SaveManager::SaveGame() {
-    if (SaveState& state = RunState<SaveState>(); state.heldWrites > 0) return state.isWriteAsked = true;
-    const bool saved = SaveDefaultGame();
-    if (saved) NotifyCurrentSaveChange();
-    return saved;
+    if (!IsFrameUnderway()) return WriteSave();
+    RunState<SaveState>().isWriteAsked = true;
+    AtFrameEnd(&WriteAskedSave);
+    return true;
 }
 
 void SaveManager::NotifyCurrentSaveChange() { onSaveAction()(); }
 
 void SaveManager::LoadDefaultGame() {
+    WriteAskedSave();  // what this frame changed before the load is not lost to it
     GameData loaded;
     const bool found = SaveStore::Load(SAVE_FILE, SAVE_KEY, [&](Fields& f) { (loaded = {}).Describe(f); });
     currentSave() = found ? loaded : GameData();

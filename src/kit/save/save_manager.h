@@ -13,19 +13,11 @@ public:
     static GameData& currentSave();
     static Event<>& onSaveAction();
 
-    /// While one lives, `SaveGame` writes nothing and answers true; when the last goes, the record is written once if
-    /// anything asked for it. A grant and its price, or a grant and the mark that ends it, so reach the disk together.
-    class [[nodiscard]] OneWrite {
-    public:
-        OneWrite();
-        ~OneWrite();
-        OneWrite(const OneWrite&) = delete;
-        OneWrite& operator=(const OneWrite&) = delete;
-    };
-
     /// The saved record; a fresh one when there is none.
     static GameData& LoadGame();
-    /// False, with an error line, when the file could not be written.
+    /// Within a frame, asks for the record to be written once at the frame's end, so that all that one frame changes
+    /// reaches the disk together, and answers true. Between frames it writes at once, and answers false, with an error
+    /// line, when the file could not be written.
     static bool SaveGame();
     static void NotifyCurrentSaveChange();
     static void LoadDefaultGame();

@@ -89,12 +89,9 @@ void PowerPopUp::OnCLick_Tuto() {
 void PowerPopUp::OnClick_Buy() {
     if (!IsPlayerHaveEnoughGem()) return OnClick_Shop();
     OVRAManager::instance()->OnShowAdPlaqueNoOppo(INTERSTITIAL, SavedLevel());
-    {
-        const SaveManager::OneWrite write;  // the gems and the strike they buy
-        GameManager::Instance()->LooseGems(price);
-        manager->AddTokens(1);
-        manager->Fire();
-    }
+    GameManager::Instance()->LooseGems(price);
+    manager->AddTokens(1);
+    manager->Fire();
     ClosePopup(resumesOnFire);
 }
 

@@ -39,7 +39,6 @@ void ShopButton::UIButton_OnClick() {
         UIManager::Instance()->DisplayNoGemPopup(redirectToShop);
         return;
     }
-    const SaveManager::OneWrite write;  // the gems and what they buy
     GameManager::Instance()->LooseGems(productDetail.cost);
     OnBuy();
     ShopManager::Instance()->NotifyPurchaseSucceed(productDetail);

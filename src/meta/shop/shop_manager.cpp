@@ -97,7 +97,6 @@ void ShopManager::NotifyProductPurchaseSucceed(int index) {
     const ProductDetail& product = shopProductList.at(index);
     if (IsOwned(product.type)) return;
     const auto grantPack = [&](Pack pack, const std::vector<Ref<SkinProgression>>& skins) {
-        const SaveManager::OneWrite write;  // the mark that the pack is owned, and all that comes in it
         AddGamePackage(product, productPackages.at(static_cast<std::size_t>(pack)));
         BuySkin(skins);
     };

@@ -101,12 +101,9 @@ void UIUnitUpgradePanel::LevelUp(Ref<UIUpgradeButton> button, UnitType unitType,
 
     HapticManager::Instance()->PlaySelectionHaptic();
     SoundGroups::Play("LevelUp");
-    {
-        const SaveManager::OneWrite write;  // the coins and the level they buy
-        if (!rv) GameManager::Instance()->LooseCoins(price);
-        units.LevelUp(unitType);
-        BarracksManager::Instance()->LevelUpSkin(unitType);
-    }
+    if (!rv) GameManager::Instance()->LooseCoins(price);
+    units.LevelUp(unitType);
+    BarracksManager::Instance()->LevelUpSkin(unitType);
     button->UpdatePanelInfos();
 
     Publisher& analytics = Service<Publisher>();
