@@ -41,6 +41,11 @@ class Menus : public TestWorld {
 protected:
     void StartAt(int level, const std::function<void(GameData&)>& adjust = {}) {
         tour.PrepareSave(level, adjust);
+        Launch();
+    }
+
+    /// Starts the game on the save as it is.
+    void Launch() {
         regional = &Provide<RegionalPublisher, FakeRegionalPublisher>();
         publisher = &Provide<Publisher, FakePublisher>();
         Instantiate(Assets::Load<Template>("templates/managers/bridge"));
@@ -51,6 +56,15 @@ protected:
         tour.Press(button);
         regional->FinishVideo(result);
         Step();
+    }
+
+    void PressAtOnce(std::string_view path) { ASSERT_TRUE(tour.player.hand.Press(Tour::Find(path))) << path; }
+
+    /// The video on the home screen that brings the starter pack up by the ad-count rule.
+    void OpenThePackByVideo(int count) {
+        AdsManager::Instance()->AdsCountSinceStart = count;
+        publisher->FinishVideo(true);
+        tour.WaitFor("StarterPackOffer");
     }
 
     static GameData& Save() { return SaveManager::currentSave(); }
@@ -305,9 +319,8 @@ void PrintTo(const UnbiddenPopups& popups, std::ostream* out) { *out << popups.n
 
 class PopupsInALevel : public Menus, public testing::WithParamInterface<UnbiddenPopups> {
 public:
+    using Menus::PressAtOnce;
     using Menus::tour;
-
-    void PressAtOnce(std::string_view path) { ASSERT_TRUE(tour.player.hand.Press(Tour::Find(path))) << path; }
 
     /// A video on the home screen that brings the starter pack up half a second later.
     void WatchTheSecondVideo() {
@@ -437,6 +450,45 @@ TEST_F(Menus, TheStarterPackFollowsTheSecondAndSixthVideoAndTheGiftOnlyTheFirstO
     UIManager::Instance()->DisplayUpgradeScreen();
     StarterPackManager::Instance()->DisplayStarterPackPopup();
     EXPECT_FALSE(Shows("StarterPackButton") || Shows("StarterPackOffer"));
+}
+
+TEST_F(Menus, AGiftThatWasNotTakenComesAfterTheNextPackAndOnlyOnce) {
+    const std::pair<const char*, std::function<void()>> missed[] = {
+        {"a restart without a save while the gift is up, after the lead-in's save",
+         [this] {
+             PressAtOnce("Play");
+             tour.WaitFor("GiftOffer");
+             Restart();
+             Launch();
+         }},
+        {"a scene change before the gift shows",
+         [this] {
+             PressAtOnce("EndlessButton");
+             tour.Press("EndlessMenu/Top/Back");
+             tour.WaitFor("Home");
+         }},
+    };
+    const auto missAndTake = [this](const std::function<void()>& miss) {
+        StartAt(7, [](GameData& save) { save.giftTicketAlreadyGiven = false; });
+        OpenThePackByVideo(2);
+        tour.Press("StarterPackOffer/Panel/Close");
+        miss();
+        OpenThePackByVideo(6);
+        tour.Press("StarterPackOffer/Panel/Close");
+        ASSERT_TRUE(WaitUntil([] { return Shows("GiftOffer"); }, 1)) << "the next pack brought no gift";
+        tour.Press("GiftOffer/Panel/Buttons/Collect");
+        EXPECT_EQ(SaveManager::LoadGame().Tickets(), 1);
+
+        OpenThePackByVideo(10);
+        tour.Press("StarterPackOffer/Panel/Close");
+        Wait(0.6f);
+        EXPECT_FALSE(Shows("GiftOffer")) << "a gift taken came again";
+        EXPECT_EQ(Save().Tickets(), 1);
+    };
+    for (const auto& [name, miss] : missed) {
+        SCOPED_TRACE(name);
+        missAndTake(miss);
+    }
 }
 
 }  // namespace

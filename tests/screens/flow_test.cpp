@@ -1,8 +1,12 @@
 #include "battle/catalogue/unit_data_base.h"
+#include "battle/units/unit.h"
 #include "kit/save/save_manager.h"
 #include "kit/timers/time_manager.h"
 #include "level/flow/game_manager.h"
 #include "level/flow/level_manager.h"
+#include "level/town/level_handler.h"
+#include "level/town/town_generator.h"
+#include "meta/offers/starter_pack_manager.h"
 #include "meta/skins/barracks_manager.h"
 #include "meta/skins/skin_progression.h"
 #include "platform/audio.h"
@@ -326,6 +330,34 @@ TEST_F(ScreenFlow, TheUnitBarOffersWhatTheEnergyCovers) {
     const Ref<Sprite> firstTier = icon->sprite;
     BarracksManager::Instance()->TierUpSkin(UnitType::Melee);
     EXPECT_NE(icon->sprite, firstTier);
+}
+
+TEST_F(ScreenFlow, TheSelectedCardStaysSelectedWhenThePackWonMidFightEquipsItsPolice) {
+    StartAt(7);
+    Play();
+    Press("UnitBar/Melee");
+    const Ref<Object> card = Tour::Find("UnitBar/Melee");
+    const Ref<Image> look = card->Get<Toggle>()->image;
+    const Ref<Sprite> selectedLook = look->stateSprite;
+    ASSERT_TRUE(selectedLook);
+    const SkinType skin = BarracksManager::Instance()->GetCurrentSkinType(UnitType::Melee);
+
+    StarterPackManager::Instance()->DisplayStarterPackPopup();
+    for (int video = 0; video < 3; ++video) {
+        Press("StarterPackOffer/Panel/Buy");
+        regional->FinishVideo(AdResult::Success);
+    }
+    Press("Congratulations/Panel/Ok");
+    ASSERT_NE(BarracksManager::Instance()->GetCurrentSkinType(UnitType::Melee), skin) << "the pack equips no police";
+    ASSERT_TRUE(WaitUntil(playtest::IsLevelRunning));
+    EXPECT_FALSE(Hand::CanPress(card)) << "the selected card can be clicked";
+    EXPECT_TRUE(look->stateSprite == selectedLook) << "the selected card lost its look";
+
+    const auto police = [] { return Unit::GetUnitsOfType(UnitType::Melee, UnitOwner::Ally).size(); };
+    const std::size_t before = police();
+    const Vec3 street = TownGenerator::Instance()->CurrentLevel->Owner().Position();
+    hand.Stroke(street + Vec3(-4, 0, 2), street + Vec3(4, 0, 2));
+    EXPECT_GT(police(), before);
 }
 
 TEST_F(ScreenFlow, TheTierStripShortensTowardTheLastTier) {

@@ -67,6 +67,7 @@ void PopupGift::BtnGetItRV_OnClick() {
 void PopupGift::Give(int tickets) {
     if (!IsDisplayed) return;
     SoundGroups::Play("Purchase");
+    SaveManager::currentSave().giftTicketAlreadyGiven = true;  // written by the tickets' save
     GameManager::Instance()->AddTickets(tickets);
     HidePopup();
 }
@@ -90,8 +91,9 @@ void GiftManager::StarterPackManager_NotifyDisplay() {
 
 void GiftManager::PopupStarterPack_OnHide() {
     starterPackPopup->OnHide.RemoveAll(this);
-    SaveManager::currentSave().giftTicketAlreadyGiven = true;
-    After(0.5f, [this] { giftTicketPopup->DisplayPopup(); });
+    After(0.5f, [this] {
+        if (!SaveManager::currentSave().giftTicketAlreadyGiven) giftTicketPopup->DisplayPopup();
+    });
 }
 
 }  // namespace Vostrel

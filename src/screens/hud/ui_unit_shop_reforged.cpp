@@ -75,7 +75,7 @@ void UIUnitShopReforged::SetUnitData(UnitType type) {
     card->cost = UnitDataBase::Instance()->GetInGamePrice(type);
     card->costText->text = std::to_string(card->cost);
     card->unitIcon->sprite = BarracksManager::Instance()->GetCurrentUnitTierData(type)->icon;
-    card->toggle->SetInteractable(true);
+    ShowCard(type, *card);
     card->toggle->onValueChanged.Clear();
     card->toggle->onValueChanged.Add(this,
                                      [this, type](bool selected) { SelectUnit(selected, toogleNameTable.at(type)); });
@@ -89,31 +89,26 @@ void UIUnitShopReforged::SelectUnit(UnitType type) {
 
 void UIUnitShopReforged::SelectUnit(bool selected, const ToggleData& data) {
     if (selected) {
-        if (currentlySelected) currentlySelected->SetInteractable(true);
         currentlySelected = data.unitShopToggle->toggle;
         HapticManager::Instance()->PlaySimpleHaptic();
         UnitSelect(data.unitType);
         UIUtils::BumpImage(currentlySelected->image, BUMP, BUMP_SECONDS, 1);
-        currentlySelected->SetInteractable(false);
-        currentlySelected->SetSprites(selectedSpriteState);
     }
     UpdateUI();
 }
 
 void UIUnitShopReforged::UpdateUI() {
     for (const auto& [type, card] : toggles) {
-        if (!card) continue;
-        const bool affordable = UnitDataBase::Instance()->GetInGamePrice(type) <= LevelManager::CurrentEnergy();
-        card->unitIcon->grey = !affordable;
-        if (!affordable) {
-            card->toggle->SetInteractable(false);
-            card->toggle->SetSprites(disabledSpriteState);
-        } else if (card->toggle == currentlySelected) {
-            card->toggle->SetSprites(selectedSpriteState);
-        } else {
-            card->toggle->SetInteractable(true);
-        }
+        if (card) ShowCard(type, *card);
     }
+}
+
+void UIUnitShopReforged::ShowCard(UnitType type, UnitShopToggle& card) {
+    const bool affordable = UnitDataBase::Instance()->GetInGamePrice(type) <= LevelManager::CurrentEnergy();
+    const bool selected = card.toggle == currentlySelected;
+    card.unitIcon->grey = !affordable;
+    card.toggle->SetInteractable(affordable && !selected);
+    card.toggle->SetSprites(affordable && selected ? selectedSpriteState : disabledSpriteState);
 }
 
 void UIUnitShopReforged::Hide() { Tweens::Fade(Get<CanvasGroup>(), 0, FADE_SECONDS); }

@@ -55,6 +55,9 @@ private:
     void Loaded() override;
     void Started() override;
     void SelectUnit(bool selected, const ToggleData& data);
+    /// The card's look and whether it can be clicked, from its price and the selection alone: a card that the energy
+    /// does not cover is greyed, the selected one shows the selected look, and neither can be clicked.
+    void ShowCard(UnitType type, UnitShopToggle& card);
     void OnSkinSelection(UnitType type, SkinType) { SetUnitData(type); }
     void OnSkinTierChange(UnitType type, SkinType, int) { SetUnitData(type); }
 
