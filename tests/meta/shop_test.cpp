@@ -423,6 +423,22 @@ TEST_P(PopupsInALevel, HoldTheLevelFromTheirOpeningUntilTheLastCloses) {
 INSTANTIATE_TEST_SUITE_P(, PopupsInALevel, testing::ValuesIn(UNBIDDEN),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The watch takes its readings from the screen and the presses: a panel that the game does not know as a cover is seen
+// over a level that Play started, and not over the home screen.
+TEST_F(Menus, TheClockWatchSeesWhatCoversTheStreetOfALevelThatPlayStarted) {
+    StartAt(7);
+    const playtest::ClockWatch watch(*this);
+    const Ref<Object> canvas = UIManager::Instance()->Screens().upgradeScreen->Owner().Parent();
+    const Ref<Object> panel = Make(R"({"name": "Plain", "extends": "templates/ui/dimmer"})", canvas);
+    Wait(1);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the home screen is no level";
+    panel->SetActive(false);
+    ASSERT_TRUE(tour.player.PlayUntil(playtest::IsLevelRunning, 30));
+    panel->SetActive(true);
+    Wait(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("game time ran on behind GameUI/Canvas/Plain, at level 7")));
+}
+
 TEST_F(Menus, TheStarterPackFollowsTheSecondAndSixthVideoAndTheGiftOnlyTheFirstOffer) {
     StartAt(7, [](GameData& save) { save.giftTicketAlreadyGiven = false; });
     for (int video = 1; video <= 6; ++video) {

@@ -6,11 +6,15 @@
 
 namespace playtest {
 
-/// What covers a level under way: an ad card, a popup or a panel; empty when nothing does, or no level is under way.
-std::string WhatCoversTheLevel();
+/// What a press at the middle of the street would land on, when that is neither the street, the HUD nor a lesson's
+/// overlay: an ad card, a popup or a panel, named by the part of the interface that holds it. Empty when nothing
+/// covers the street, or when what would take the press is on its way out.
+std::string WhatCoversTheStreet();
 
 /// Reports, as an error line, game time that moves in a level under way while something covers it. It looks after
-/// every frame at what covered the game when the frame began.
+/// every frame at what covered the street when the frame began. A level is under way for it from a press that starts
+/// one (Play, or between the waves of the endless mode a bonus card, a level-up or Skip) until a result screen or the
+/// home screen shows; it learns of neither from the game's flags.
 class ClockWatch : public Tracked {
 public:
     explicit ClockWatch(Session& session);
@@ -19,7 +23,12 @@ public:
 
 private:
     void Look();
+    /// Listens to a button that starts a level when a finger comes down on it.
+    void FollowPresses();
+    void HearStart() { started = true; }
 
+    bool underway = false;
+    bool started = false;   // a button that starts a level was clicked in this frame
     std::string coveredBy;  // at the end of the last frame
     bool told = false;      // of the cover that is there now
 };

@@ -7,6 +7,7 @@
 #include "kit/ui/ui_button.h"
 #include "platform/camera.h"
 #include "platform/ui_controls.h"
+#include "platform/ui_pointer.h"
 
 namespace playtest {
 namespace {
@@ -31,6 +32,8 @@ std::vector<Ref<Object>> Hand::Pressables() {
     std::ranges::reverse(found);
     return found;
 }
+
+Ref<Object> Hand::LandsOn(Vec2 point) { return Pointer::HitAt(point); }
 
 bool Hand::Press(Ref<Object> object) {
     if (!CanPress(object)) return false;

@@ -18,6 +18,8 @@ public:
     static bool CanPress(Ref<Object> object);
     /// Every object that `CanPress`, the frontmost first.
     static std::vector<Ref<Object>> Pressables();
+    /// The object of the frontmost graphic that stops a press at that pixel; none where the press reaches the world.
+    static Ref<Object> LandsOn(Vec2 point);
 
     /// False, and nothing happens, unless it `CanPress`.
     bool Press(Ref<Object> object);

@@ -40,7 +40,7 @@ public:
 };
 
 bool WouldQuit(Vec2 point) {
-    const Ref<Object> hit = Pointer::HitAt(point);
+    const Ref<Object> hit = Hand::LandsOn(point);
     const Ref<UIButton> button = hit ? hit->GetInParents<UIButton>() : nullptr;
     return button && button->Owner().name == QUIT_BUTTON;
 }
