@@ -7,6 +7,7 @@
 #include "endless/cards/mid_wave.h"
 #include "endless/leaderboard/endless_leaderboard.h"
 #include "endless/run/endless_managers.h"
+#include "engine/input/input_feed.h"
 #include "kit/save/save_manager.h"
 #include "level/pacing/speed_up_end_game.h"
 #include "level/town/level_handler.h"
@@ -117,6 +118,24 @@ TEST_F(Endless, OneCardIsTakenAndOneWaveStartsHoweverFastTheTaps) {
     EXPECT_EQ(LevelManager::CurrentEnergy(), energy + 100);
     EXPECT_EQ(HistoryLength(), 1);
     EXPECT_EQ(Tour::Find("HUD/Top/Level/Label")->Get<Label>()->text, "波次 2");
+}
+
+TEST_F(Endless, TheSettingsOpenedAsACardGoesHoldTheWaveItStarts) {
+    ClearWave();
+    const Ref<SCR_EndlessMidWave> screen = Deal("energy", UnitType::None);
+    constexpr int OTHER_FINGER = 1;
+    const Vec2 card = Hand::PointOn(screen->upgradeButton.front()->Owner()).value();
+    engine::InputFeed::Press(card, OTHER_FINGER);
+    Step();
+    ASSERT_TRUE(player.hand.Press(Tour::Find("MidWave/Top/SettingsButton")));
+    engine::InputFeed::Release(card, OTHER_FINGER);  // the card is taken with the settings open
+    Step(2);
+    const float shown = Time::Now();
+    Wait(2);
+    EXPECT_EQ(Time::Now(), shown) << "the wave's lead-in went on under the settings";
+    EXPECT_TRUE(IsLevelRunning()) << "the card's outro ended";
+    Press("Settings/Panel/Close");
+    EXPECT_GT(Time::Now(), shown);
 }
 
 TEST_F(Endless, SurvivorsReturnToTheirPostsAndMeetEnemiesOfTheWavesLevel) {

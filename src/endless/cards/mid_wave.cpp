@@ -105,6 +105,7 @@ void SCR_EndlessMidWave::OnClickUpgrade(int index) {
         for (const Ref<Unit>& ally : Unit::GetUnitsOfType(type, UnitOwner::Ally))
             ally->GrantForThisLife(bonus.As<UnitBonus>());
     }
+    LevelManager::Instance()->NotifyPlay();  // as Skip does: a popup over the card's outro holds the wave to come
     introOutroAnimator->PlayOutro([] { EndlessGameManager::EndlessInstance->Notify_HaveUpgrade(); });
 }
 
