@@ -177,6 +177,21 @@ TEST_F(ScreenFlow, AClaimPaysTheSectorOfTheClickOnce) {
     EXPECT_THAT(publisher->TakeCalls(), Contains("Source 2 Gems SpinWheel RV Level : 6").Times(1));
 }
 
+TEST_F(ScreenFlow, AClaimIsSavedAsItsVideoPays) {
+    StartAt(6);
+    Play();
+    Level().NotifyLevelComplete();
+    const double reward = Level().LevelRewardWon;
+    Wait(1);
+    PointArrow(0);
+    Press("Claim");
+    regional->FinishVideo(AdResult::Success);
+    Restart();  // as a kill would, before the next frame
+    const GameData& loaded = SaveManager::LoadGame();
+    EXPECT_GT(loaded.Coins(), reward) << "the claim was lost";
+    EXPECT_EQ(loaded.Coins(), reward * loaded.Gems()) << "the coins and gems of one multiplier";
+}
+
 TEST_F(ScreenFlow, WithoutAVideoALossLeavesOnlyNoThanks) {
     StartAt(4);
     Play();

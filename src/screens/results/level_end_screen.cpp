@@ -95,7 +95,8 @@ void LevelEndScreen::OnVideoPaid(int multiplier) {
     // Leaving now would drop a claim that is already paid for.
     noThanksDelay.Stop();
     btn_noThanks->Owner().SetActive(false);
-    WaitToExecute(CLAIM_DELAY, [this, multiplier] { StartRoutine(Claim(multiplier)); });
+    CreditClaim(multiplier);  // with the video's reward, in its write
+    WaitToExecute(CLAIM_DELAY, [this] { StartRoutine(Claim()); });
 }
 
 void LevelEndScreen::OnRewardedVideoEnded(const VideoReward&, const AdInfo&) {
@@ -104,12 +105,11 @@ void LevelEndScreen::OnRewardedVideoEnded(const VideoReward&, const AdInfo&) {
 
 void LevelEndScreen::OnRewardedVideoFailed() { popupInfo->Show(PopupInfo::PopupInfoType::RVNotAvailable); }
 
-Routine LevelEndScreen::Claim(int multiplier) {
+Routine LevelEndScreen::Claim() {
     psRewardedReward1->Play();
     psRewardedReward2->Play();
     SoundGroups::Play("Coin");
     rvButton->UIButtonComp()->Enable(false);
-    CreditClaim(multiplier);
     co_await Seconds(LEAVE_DELAY);
     Leave();
 }

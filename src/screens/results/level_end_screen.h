@@ -49,7 +49,7 @@ protected:
 private:
     void OfferVideo();
     void OnVideoPaid(int multiplier);
-    Routine Claim(int multiplier);
+    Routine Claim();
     void ReportGain(std::string_view currency, double amount, std::string_view item) const;
 
     const Outcome outcome;
