@@ -8,6 +8,7 @@
 #include "platform/time.h"
 #include "platform/ui.h"
 #include "playtest/habits.h"
+#include "playtest/save_watch.h"
 #include "playtest/tactics.h"
 #include "playtest/tour/tour.h"
 #include "screens/framework/ui_manager.h"
@@ -460,6 +461,7 @@ protected:
 
 TEST_F(PhaseLessons, PickThenDrawUnlocksUpgrades) {
     Open(1);
+    const playtest::SaveWatch watch(*this);
     ASSERT_TRUE(player.PlayUntil(IsLevelRunning, 10));
     const Ref<Tutorial> tutorial = Begin("Tutorial1");
     EXPECT_EQ(PanelAlpha(), 1);

@@ -192,6 +192,7 @@ void UIManager::InitUpgradePanel() { UnitUpgradeUI()->Init(); }
 
 void UIManager::UnlockUpgrade() {
     SaveManager::currentSave().SetUpgradeUnlocked(true);
+    SaveManager::SaveGame();
     _screens.upgradeScreen->UnlockUpgrade();
 }
 
