@@ -28,7 +28,7 @@ public:
     const ProfileTable& DefaultProgressionProfileTable() const { return defaultProgressionProfile; }
 
     int GetUnitLevel(UnitType unitType) const;
-    /// Saves at once.
+    /// Saved with the frame.
     void LevelUp(UnitType unitType);
     /// In coins, at the saved level.
     double GetLevelUpPrice(UnitType unitType) const;

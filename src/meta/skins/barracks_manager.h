@@ -10,7 +10,7 @@ struct SkinProgressionData;
 enum class BarracksProgresionMode { NoBarracks_OldProg, NoBarracks_NewProg, Barracks };
 
 /// Keeps the rules of skins: their saved levels, the tiers that follow from those, and which skin is equipped.
-/// Level -1 is locked, and a skin stops at the first level of its last tier. Every change is saved at once.
+/// Level -1 is locked, and a skin stops at the first level of its last tier. Every change is saved with its frame.
 /// The player's record and the unit catalogue must be there before it is created.
 class BarracksManager : public Singleton<BarracksManager> {
 public:
