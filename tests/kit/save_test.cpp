@@ -6,8 +6,10 @@
 
 #include "engine/storage/files.h"
 #include "kit/save/save_manager.h"
+#include "platform/frame_end.h"
 #include "platform/random.h"
 #include "platform/storage.h"
+#include "playtest/save_watch.h"
 #include "support/test_world.h"
 
 using namespace Vostrel;
@@ -55,6 +57,44 @@ TEST_F(SaveTest, TheWholeRecordSurvivesARestart) {
     EXPECT_EQ(SaveManager::currentSave().SkinProgressionData[UnitType::Melee][SkinType::Army]._skinPrice, 250);
     SaveManager::DeleteSave();
     EXPECT_TRUE(exists(file));
+}
+
+TEST_F(SaveTest, AFrameWritesWhatItAskedOnceAtItsEndAndALoadWithinItReadsThat) {
+    SaveLevel(3);
+    int writes = 0;
+    SaveManager::onSaveAction().Add(this, [&writes] { ++writes; });
+    {
+        const FrameScope frame;
+        SaveLevel(4);
+        SaveManager::currentSave().SetCoins(12);
+        EXPECT_TRUE(SaveManager::SaveGame());
+        EXPECT_EQ(playtest::SaveOnDisk(dataFolder)->Level(), 3) << "written before the frame's end";
+        {
+            const FrameScope nested;  // as a video's reward that pays within a frame
+            SaveLevel(5);
+        }
+        EXPECT_EQ(writes, 0);
+        EXPECT_EQ(SaveManager::LoadGame().Level(), 5) << "a load lost what the frame had asked to save";
+        EXPECT_EQ(writes, 1);
+        SaveLevel(6);
+    }
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(Reload().Level(), 6);
+    EXPECT_EQ(SaveManager::currentSave().Coins(), 12);
+}
+
+TEST_F(SaveTest, TheSaveWatchNamesAFieldThatTheDiskLacksOnceWhileItLacksIt) {
+    const playtest::SaveWatch watch(*this);
+    SaveLevel(3);
+    Step();
+    SaveManager::currentSave().SetTickets(2);
+    Step(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("in tickets 0 and 2 (on disk, then in play)")));
+    SaveManager::SaveGame();
+    Step();
+    SaveManager::currentSave().haveDoneSWATTutorial = true;
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("in the SWAT lesson's flag 0 and 1")));
 }
 
 TEST_F(SaveTest, OnlyARealChangeIsAnnounced) {
