@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/time.h"
 #include "platform/ui_graphics.h"
+#include "playtest/clock_watch.h"
 #include "playtest/tactics.h"
 #include "playtest/tour/tour.h"
 #include "support/test_world.h"
@@ -136,6 +137,19 @@ TEST_F(Endless, TheSettingsOpenedAsACardGoesHoldTheWaveItStarts) {
     EXPECT_TRUE(IsLevelRunning()) << "the card's outro ended";
     Press("Settings/Panel/Close");
     EXPECT_GT(Time::Now(), shown);
+}
+
+TEST_F(Endless, TheClockWatchFollowsAWaveThatALevelUpStartsAfterItsTierUp) {
+    BarracksManager::Instance()->GetSkinProgressionData(UnitType::Melee, SkinType::Default)._currentSkinLevel = 2;
+    Save().SetCoins(1e6);
+    ClearWave();
+    const ClockWatch watch(*this);
+    Press("Melee/Buy");
+    Press("TierUp/Continue");
+    ASSERT_TRUE(WaitUntil(IsLevelRunning));
+    Make(R"({"name": "Plain", "extends": "templates/ui/dimmer"})", Tour::Find("HUD")->Parent());
+    Wait(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("game time ran on behind EndlessUI/Canvas/Plain")));
 }
 
 TEST_F(Endless, SurvivorsReturnToTheirPostsAndMeetEnemiesOfTheWavesLevel) {

@@ -52,14 +52,21 @@ bool Shows(Ref<Screen> screen) {
     return screen && screen->Owner().IsActiveInScene() && !IsOnItsWayOut(screen->Owner());
 }
 
-/// A result screen shows, or the home screen is back; in the endless mode, its start or the screen between two waves.
-bool IsLevelOver() {
+/// A result screen, or the home screen; in the endless mode, its start or the screen between two waves: the one that
+/// shows, if any.
+Ref<Screen> ScreenBetweenLevels() {
     const Ref<UIManager> ui = UIManager::Instance();
-    if (!ui) return true;
+    if (!ui) return {};
     const GameScreens& screens = ui->Screens();
-    return Shows(screens.levelCompletedScreen) || Shows(screens.levelFailedScreen) || Shows(screens.endlessFail) ||
-           Shows(screens.upgradeScreen) || Shows(screens.endlessMenu);
+    const Ref<Screen> betweenLevels[] = {screens.levelCompletedScreen, screens.levelFailedScreen, screens.endlessFail,
+                                         screens.upgradeScreen, screens.endlessMenu};
+    for (const Ref<Screen>& screen : betweenLevels) {
+        if (Shows(screen)) return screen;
+    }
+    return {};
 }
+
+bool IsLevelOver() { return !UIManager::Instance() || ScreenBetweenLevels(); }
 
 }  // namespace
 
@@ -81,7 +88,9 @@ void ClockWatch::Look() {
         Log::Error("game time ran on behind {}, at level {}, time scale {}", coveredBy, SavedLevel(), Time::Scale());
     }
     FollowPresses();
-    underway = (underway || std::exchange(started, false)) && !IsLevelOver();
+    if (startedOn && !Shows(startedOn)) underway = true;  // the screen of the press is on its way out
+    if (!Shows(startedOn)) startedOn = {};
+    underway = underway && !IsLevelOver();
     std::string now = underway ? WhatCoversTheStreet() : std::string();
     if (now != coveredBy) told = false;
     coveredBy = std::move(now);
@@ -94,6 +103,11 @@ void ClockWatch::FollowPresses() {
         const Ref<UIButton> button = landed ? landed->GetInParents<UIButton>() : nullptr;
         if (button && StartsALevel(button->Owner())) button->OnClick.Add(this, &ClockWatch::HearStart);
     }
+}
+
+void ClockWatch::HearStart() {
+    startedOn = ScreenBetweenLevels();
+    if (!startedOn) underway = true;
 }
 
 }  // namespace playtest

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "playtest/session.h"
+#include "screens/framework/screen.h"
 
 namespace playtest {
 
@@ -25,10 +26,12 @@ private:
     void Look();
     /// Listens to a button that starts a level when a finger comes down on it.
     void FollowPresses();
-    void HearStart() { started = true; }
+    /// A level starts as the screen on which its button was clicked goes, which may be some frames later, as when a
+    /// tier-up popup comes first.
+    void HearStart();
 
     bool underway = false;
-    bool started = false;   // a button that starts a level was clicked in this frame
+    Ref<Screen> startedOn;  // where a button that starts a level was clicked, until that screen goes
     std::string coveredBy;  // at the end of the last frame
     bool told = false;      // of the cover that is there now
 };
