@@ -88,8 +88,8 @@ void ClockWatch::Look() {
         Log::Error("game time ran on behind {}, at level {}, time scale {}", coveredBy, SavedLevel(), Time::Scale());
     }
     FollowPresses();
-    if (startedOn && !Shows(startedOn)) underway = true;  // the screen of the press is on its way out
-    if (!Shows(startedOn)) startedOn = {};
+    if (startedOn && startedOn->Owner().IsActiveInScene() && IsOnItsWayOut(startedOn->Owner())) underway = true;
+    if (!Shows(startedOn)) startedOn = {};  // on its way into play, or put away without it
     underway = underway && !IsLevelOver();
     std::string now = underway ? WhatCoversTheStreet() : std::string();
     if (now != coveredBy) told = false;

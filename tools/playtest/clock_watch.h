@@ -26,8 +26,8 @@ private:
     void Look();
     /// Listens to a button that starts a level when a finger comes down on it.
     void FollowPresses();
-    /// A level starts as the screen on which its button was clicked goes, which may be some frames later, as when a
-    /// tier-up popup comes first.
+    /// A level starts as the screen on which its button was clicked plays its way out, which may be some frames later,
+    /// as when a tier-up popup comes first. A screen put away without that, as for the barracks, started nothing.
     void HearStart();
 
     bool underway = false;
