@@ -192,6 +192,20 @@ TEST_F(ScreenFlow, AClaimIsSavedAsItsVideoPays) {
     EXPECT_EQ(loaded.Coins(), reward * loaded.Gems()) << "the coins and gems of one multiplier";
 }
 
+TEST_F(ScreenFlow, AVideoThatPaysAfterNoThanksPaysNothing) {
+    StartAt(6);
+    Play();
+    Level().NotifyLevelComplete();
+    const double reward = Level().LevelRewardWon;
+    ASSERT_TRUE(WaitUntil([] { return Shown("NoThanks"); }, 5));
+    Press("Claim");
+    Press("NoThanks");
+    regional->FinishVideo(AdResult::Success);
+    Wait(1);
+    EXPECT_EQ(SaveManager::LoadGame().Coins(), reward);
+    EXPECT_EQ(Save().Gems(), 1);
+}
+
 TEST_F(ScreenFlow, WithoutAVideoALossLeavesOnlyNoThanks) {
     StartAt(4);
     Play();

@@ -89,7 +89,8 @@ void LevelEndScreen::RVButton_OnClick() {
 }
 
 void LevelEndScreen::OnVideoPaid(int multiplier) {
-    if (std::exchange(hasClickedButtonClaim, true)) return;
+    // Nothing for a video that pays after the player has left.
+    if (!Owner().IsActive() || std::exchange(hasClickedButtonClaim, true)) return;
     rvButton->UpdateTextOnly();
     spinWheel->StopWheel();
     // Leaving now would drop a claim that is already paid for.
