@@ -152,6 +152,28 @@ TEST_F(Endless, TheClockWatchFollowsAWaveThatALevelUpStartsAfterItsTierUp) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("game time ran on behind EndlessUI/Canvas/Plain")));
 }
 
+TEST_F(Endless, TheClockWatchFollowsEveryRunAndNoVisitToTheBarracks) {
+    const ClockWatch watch(*this);
+    for (int run = 2; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        WinCard("energy", UnitType::None);
+        Wait(1);
+        Press("Retry");
+        ASSERT_TRUE(this->run.Claim() && this->run.Start());
+        const Ref<Object> cover =
+            Make(R"({"name": "Plain", "extends": "templates/ui/dimmer"})", Tour::Find("HUD")->Parent());
+        Wait(1);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("game time ran on behind EndlessUI/Canvas/Plain")));
+        Destroy(cover);
+    }
+    Save().SetCoins(0);
+    ClearWave();
+    Press("Melee/Buy");  // refused, for want of coins
+    Press("MidWave/Bottom/BarracksButton");
+    Wait(1);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "no wave is under way behind the barracks";
+}
+
 TEST_F(Endless, SurvivorsReturnToTheirPostsAndMeetEnemiesOfTheWavesLevel) {
     const Ref<Unit> guard = Police().front();
     const Vec3 post = guard->Position();

@@ -88,6 +88,7 @@ void ClockWatch::Look() {
         Log::Error("game time ran on behind {}, at level {}, time scale {}", coveredBy, SavedLevel(), Time::Scale());
     }
     FollowPresses();
+    if (std::exchange(isStartHeard, false)) TakeStart();
     if (startedOn && startedOn->Owner().IsActiveInScene() && IsOnItsWayOut(startedOn->Owner())) underway = true;
     if (!Shows(startedOn)) startedOn = {};  // on its way into play, or put away without it
     underway = underway && !IsLevelOver();
@@ -105,7 +106,7 @@ void ClockWatch::FollowPresses() {
     }
 }
 
-void ClockWatch::HearStart() {
+void ClockWatch::TakeStart() {
     startedOn = ScreenBetweenLevels();
     if (!startedOn) underway = true;
 }

@@ -26,14 +26,17 @@ private:
     void Look();
     /// Listens to a button that starts a level when a finger comes down on it.
     void FollowPresses();
-    /// A level starts as the screen on which its button was clicked plays its way out, which may be some frames later,
-    /// as when a tier-up popup comes first. A screen put away without that, as for the barracks, started nothing.
-    void HearStart();
+    void HearStart() { isStartHeard = true; }
+    /// Once the frame of the click is over, whatever the order of the button's listeners: a level starts as the screen
+    /// on which its button was clicked plays its way out, which may be some frames later, as when a tier-up popup comes
+    /// first. A screen put away without that, as for the barracks, started nothing.
+    void TakeStart();
 
     bool underway = false;
-    Ref<Screen> startedOn;  // where a button that starts a level was clicked, until that screen goes
-    std::string coveredBy;  // at the end of the last frame
-    bool told = false;      // of the cover that is there now
+    bool isStartHeard = false;  // in this frame
+    Ref<Screen> startedOn;      // where a button that starts a level was clicked, until that screen goes
+    std::string coveredBy;      // at the end of the last frame
+    bool told = false;          // of the cover that is there now
 };
 
 }  // namespace playtest
