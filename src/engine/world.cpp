@@ -14,7 +14,6 @@
 #include "engine/system.h"
 #include "engine/tween/tween_state.h"
 #include "platform/frame_end.h"
-#include "platform/log.h"
 #include "platform/random.h"
 
 namespace {
@@ -26,20 +25,12 @@ struct FrameEnd {
     std::vector<void (*)()> work;  // in the order asked
 };
 
-void Run(void (*work)()) {
-    try {
-        work();
-    } catch (const std::exception& failure) {
-        platform::Log::Error("at the end of the frame: {}", failure.what());
-    }
-}
-
 }  // namespace
 
 void platform::detail::AtRunEnd(void (*cleanUp)()) { cleanUps.push_back(cleanUp); }
 
 void platform::AtFrameEnd(void (*work)()) {
-    if (!IsFrameUnderway()) return Run(work);
+    if (!IsFrameUnderway()) return engine::Guard({}, work);
     std::vector<void (*)()>& asked = RunState<FrameEnd>().work;
     if (std::ranges::find(asked, work) == asked.end()) asked.push_back(work);
 }
@@ -51,7 +42,7 @@ platform::FrameScope::FrameScope() { ++RunState<FrameEnd>().depth; }
 platform::FrameScope::~FrameScope() {
     FrameEnd& frame = RunState<FrameEnd>();
     if (--frame.depth > 0) return;
-    for (void (*work)() : std::exchange(frame.work, {})) Run(work);
+    for (void (*work)() : std::exchange(frame.work, {})) engine::Guard({}, work);
 }
 
 namespace engine {
